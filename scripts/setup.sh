@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Tarvilo need.
+# Does nothing when they are all present already.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libvulkan-dev
+  # German texts of Qt's own dialogs and context menus
+  qt6-translations-l10n
+  # fonts that stand in for the skin's faces
+  fonts-liberation2 fonts-dejavu-core
+  # tests, fuzzing and benchmarks
+  libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
+  xvfb xauth xdotool
+  desktop-file-utils appstream dpkg-dev file
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ControlRects.h"
+#include "SkinElements.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvilo {
+
+// A failed save; what() is "nach <absolute file name> kann nicht geschrieben werden".
+class LayoutWriteError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Gives every stored element the rectangle in the file ("x", "y", "cx", "cy"; 0 for whatever is
+// missing or does not convert); never fails.
+void ReadLayoutFile(const std::string& fileName, ControlRects& controls);
+
+// Updates the four keys of every stored element in the file, creating it if needed, in one
+// atomic step; throws LayoutWriteError and leaves the file as it was when it cannot be written.
+void WriteLayoutFile(const std::string& fileName, const ControlRects& controls);
+
+// Updates the four keys of one element's section only, with the same rules as WriteLayoutFile.
+void WriteElementRect(const std::string& fileName, const TSkinElement& element,
+                      const TElementRect& rect);
+
+// The four layout keys in the order they are read and written.
+inline constexpr std::array<std::string_view, 4> LayoutKeys{"x", "y", "cx", "cy"};
+
+} // namespace tarvilo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvilo {
+
+// A skin element's rectangle in pixels of the 240 × 320 screen, always in this order.
+// Nothing scales, clips or range-checks it.
+struct TElementRect
+{
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+
+    friend bool operator==(const TElementRect&, const TElementRect&) = default;
+};
+
+} // namespace tarvilo
