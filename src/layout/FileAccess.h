@@ -23,7 +23,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path);
 // the current contents ("" for a file that does not exist yet), so that the file holds either the
 // old or the new bytes at any moment; throws FileWriteError and leaves the file untouched when
 // the file cannot be read or written, has no write permission bit, or the write fails.
-void RewriteFile(const std::string& path, const std::function<std::string(std::string_view)>& update);
+void RewriteFile(const std::string& path,
+                 const std::function<std::string(std::string_view)>& update);
 
 // The path made absolute and lexically normal, as messages show it.
 std::string AbsoluteFileName(const std::string& path);

@@ -43,10 +43,10 @@ struct IniLine
 {
     enum class Kind { Section, Key };
     Kind kind;
-    std::size_t number;      // 1-based line number
-    std::string name;        // section or key name, trimmed; non-ASCII characters as '?'
-    std::string value;       // a key's value text as ReadIniValues gives it
-    std::string section;     // for a key: the name of the section it stands in ("" before any)
+    std::size_t number;  // 1-based line number
+    std::string name;    // section or key name, trimmed; non-ASCII characters as '?'
+    std::string value;   // a key's value text as ReadIniValues gives it
+    std::string section; // for a key: the name of the section it stands in ("" before any)
 };
 
 // Calls visit for every section header and key line, in file order.

@@ -8,21 +8,20 @@ namespace {
 using enum PreviewControl;
 
 constexpr std::array<PreviewControl, PreviewControlCount> Controls{
-    btn_route,     btn_pan,          btn_north,      btn_birdview,   btn_center,
-    btn_zoomin,    btn_zoomwin,      btn_zoomout,    btn_auto,       btn_distance,
-    btn_to,        btn_from,         btn_largedummy, btn_menu,       btn_info,
-    BI_ImageButton19, btn_distance1, btn_to1,        btn_from1,      btn_infobar,
-    btn_menu1,     btn_info1,        btn_schematic,  btn_schematic2, btn_routeinfo,
-    btn_nextinfo,  BI_ImageButton17,
+    btn_route,      btn_pan,      btn_north,        btn_birdview,     btn_center,    btn_zoomin,
+    btn_zoomwin,    btn_zoomout,  btn_auto,         btn_distance,     btn_to,        btn_from,
+    btn_largedummy, btn_menu,     btn_info,         BI_ImageButton19, btn_distance1, btn_to1,
+    btn_from1,      btn_infobar,  btn_menu1,        btn_info1,        btn_schematic, btn_schematic2,
+    btn_routeinfo,  btn_nextinfo, BI_ImageButton17,
 };
 
 constexpr std::array<std::string_view, PreviewControlCount> Names{
-    "btn_route",     "btn_pan",          "btn_north",      "btn_birdview",   "btn_center",
-    "btn_zoomin",    "btn_zoomwin",      "btn_zoomout",    "btn_auto",       "btn_distance",
-    "btn_to",        "btn_from",         "btn_largedummy", "btn_menu",       "btn_info",
-    "BI_ImageButton19", "btn_distance1", "btn_to1",        "btn_from1",      "btn_infobar",
-    "btn_menu1",     "btn_info1",        "btn_schematic",  "btn_schematic2", "btn_routeinfo",
-    "btn_nextinfo",  "BI_ImageButton17",
+    "btn_route",        "btn_pan",          "btn_north",      "btn_birdview",   "btn_center",
+    "btn_zoomin",       "btn_zoomwin",      "btn_zoomout",    "btn_auto",       "btn_distance",
+    "btn_to",           "btn_from",         "btn_largedummy", "btn_menu",       "btn_info",
+    "BI_ImageButton19", "btn_distance1",    "btn_to1",        "btn_from1",      "btn_infobar",
+    "btn_menu1",        "btn_info1",        "btn_schematic",  "btn_schematic2", "btn_routeinfo",
+    "btn_nextinfo",     "BI_ImageButton17",
 };
 
 constexpr bool enumerationMatchesTables()

@@ -47,7 +47,8 @@ struct ControlLists
     ControlLists()
     {
         for (std::size_t row = 0; row < SkinElementCount; ++row) {
-            for (const auto& control : {SkinElements[row].MapControl, SkinElements[row].SchematicControl}) {
+            for (const auto& control :
+                 {SkinElements[row].MapControl, SkinElements[row].SchematicControl}) {
                 if (control)
                     controls[row][counts[row]++] = *control;
             }
@@ -67,9 +68,8 @@ const std::array<const TSkinElement*, StoredElementCount>& FileOrder()
 {
     static const std::array<const TSkinElement*, StoredElementCount> order = [] {
         // Rows 1-8, 11, 12, 10, 13, 15, 16, 19, 20, 14, 17, 18 of the catalogue.
-        constexpr std::array<std::size_t, StoredElementCount> rows{0, 1,  2,  3,  4,  5,  6,
-                                                                   7, 10, 11, 9,  12, 14, 15,
-                                                                   18, 19, 13, 16, 17};
+        constexpr std::array<std::size_t, StoredElementCount> rows{
+            0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 9, 12, 14, 15, 18, 19, 13, 16, 17};
         std::array<const TSkinElement*, StoredElementCount> elements{};
         std::transform(rows.begin(), rows.end(), elements.begin(),
                        [](std::size_t row) { return &SkinElements[row]; });
@@ -87,9 +87,10 @@ const TSkinElement* FindBySection(std::string_view name)
 
 const TSkinElement* FindByControl(PreviewControl control)
 {
-    const auto found = std::find_if(SkinElements.begin(), SkinElements.end(), [control](const TSkinElement& e) {
-        return e.MapControl == control || e.SchematicControl == control;
-    });
+    const auto found =
+        std::find_if(SkinElements.begin(), SkinElements.end(), [control](const TSkinElement& e) {
+            return e.MapControl == control || e.SchematicControl == control;
+        });
     return found == SkinElements.end() ? nullptr : &*found;
 }
 

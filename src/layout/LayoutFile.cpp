@@ -1,0 +1,76 @@
+#include "LayoutFile.h"
+
+#include "FileAccess.h"
+#include "IniInteger.h"
+#include "IniText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarvilo {
+namespace {
+
+std::int32_t field(const TElementRect& rect, std::size_t key)
+{
+    const std::array<std::int32_t, 4> fields{rect.Width, rect.Height, rect.Left, rect.Top};
+    return fields[key];
+}
+
+std::vector<IniAssignment> assignmentsFor(const TSkinElement& element, const TElementRect& rect)
+{
+    std::vector<IniAssignment> assignments;
+    for (std::size_t key = 0; key < LayoutKeys.size(); ++key)
+        assignments.push_back(
+            {element.Section, LayoutKeys[key], FormatIniInteger(field(rect, key))});
+    return assignments;
+}
+
+void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assignments)
+{
+    try {
+        RewriteFile(fileName,
+                    [&](std::string_view text) { return UpdateIniText(text, assignments); });
+    } catch (const FileWriteError&) {
+        throw LayoutWriteError("nach " + AbsoluteFileName(fileName) +
+                               " kann nicht geschrieben werden");
+    }
+}
+
+} // namespace
+
+void ReadLayoutFile(const std::string& fileName, ControlRects& controls)
+{
+    std::vector<IniKey> keys;
+    for (const auto* element : FileOrder()) {
+        for (const auto key : LayoutKeys)
+            keys.push_back({element->Section, key});
+    }
+    const auto text = ReadRegularFile(fileName);
+    const auto values = ReadIniValues(text.value_or(std::string()), keys);
+    auto number = [&](std::size_t index) {
+        return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
+    };
+    for (std::size_t row = 0; row < FileOrder().size(); ++row) {
+        const auto first = row * LayoutKeys.size();
+        ApplyRect(controls, *FileOrder()[row],
+                  {number(first), number(first + 1), number(first + 2), number(first + 3)});
+    }
+}
+
+void WriteLayoutFile(const std::string& fileName, const ControlRects& controls)
+{
+    std::vector<IniAssignment> assignments;
+    for (const auto* element : FileOrder()) {
+        auto keys = assignmentsFor(*element, CurrentRect(controls, *element));
+        std::move(keys.begin(), keys.end(), std::back_inserter(assignments));
+    }
+    rewrite(fileName, assignments);
+}
+
+void WriteElementRect(const std::string& fileName, const TSkinElement& element,
+                      const TElementRect& rect)
+{
+    rewrite(fileName, assignmentsFor(element, rect));
+}
+
+} // namespace tarvilo

@@ -1,0 +1,183 @@
+#include "TempDir.h"
+#include "layout/LayoutFile.h"
+#include "layout/RectTable.h"
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tarvilo;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Original = "; hand-made\r\n[route]\r\nx=1\r\n";
+
+std::string expectedMessage(const std::string& absolutePath)
+{
+    return "nach " + absolutePath + " kann nicht geschrieben werden";
+}
+
+// Saves the default layout and returns the error message, or "" when the save succeeded.
+std::string saveError(const std::string& file)
+{
+    try {
+        WriteLayoutFile(file, RectTable());
+    } catch (const LayoutWriteError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::vector<std::string> folderEntries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs body in a child process and returns its exit status; body's own result is the status.
+int inChild(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+TEST(SaveFailure, ReadOnlyFileIsRefusedEvenForRoot)
+{
+    TempDir temp;
+    const auto file = temp.write("layout.ini", Original);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(saveError(file), expectedMessage(file));
+    EXPECT_EQ(slurp(file), Original);
+    EXPECT_EQ(folderEntries(temp.path()), std::vector<std::string>{"layout.ini"});
+}
+
+TEST(SaveFailure, MissingFolderFolderPathAndDevice)
+{
+    TempDir temp;
+    for (const auto& file :
+         {temp.file("missing/layout.ini"), temp.path().string(), std::string("/dev/full")}) {
+        EXPECT_EQ(saveError(file), expectedMessage(file));
+        EXPECT_FALSE(fs::exists(temp.file("missing")));
+    }
+    EXPECT_TRUE(folderEntries(temp.path()).empty());
+}
+
+TEST(SaveFailure, MessageNamesTheAbsoluteFile)
+{
+    TempDir temp;
+    const auto previous = fs::current_path();
+    fs::current_path(temp.path());
+    const auto message = saveError("./missing/../missing/layout.ini");
+    fs::current_path(previous);
+    EXPECT_EQ(message, expectedMessage(temp.file("missing/layout.ini")));
+}
+
+TEST(SaveFailure, FileTheUserMayNotWriteIsNotReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    TempDir temp;
+    fs::permissions(temp.path(), fs::perms::all);
+    const auto file = temp.write("layout.ini", Original);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    // The folder is writable for everybody, so only the file's own permission can stop a rename.
+    const int status = inChild([&] {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            return 2;
+        return saveError(file) == expectedMessage(file) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(slurp(file), Original);
+    EXPECT_EQ(folderEntries(temp.path()), std::vector<std::string>{"layout.ini"});
+}
+
+TEST(SaveFailure, WriteErrorHalfWayLeavesTheFileAsItWas)
+{
+    for (const bool hardLinked : {false, true}) {
+        TempDir temp;
+        const auto file = temp.write("layout.ini", Original);
+        if (hardLinked)
+            fs::create_hard_link(file, temp.file("other-name.ini"));
+        // A file size limit makes the write fail after its first bytes, like a full disk.
+        const int status = inChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{200, 200};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 2;
+            return saveError(file) == expectedMessage(file) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "hard link: " << hardLinked;
+        EXPECT_EQ(slurp(file), Original) << "hard link: " << hardLinked;
+        EXPECT_EQ(folderEntries(temp.path()).size(), hardLinked ? 2u : 1u);
+    }
+}
+
+TEST(SaveInPlace, PermissionsAreKept)
+{
+    TempDir temp;
+    const auto file = temp.write("layout.ini", Original);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(saveError(file), "");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(slurp(file).substr(0, 20), "; hand-made\r\n[route]");
+}
+
+TEST(SaveInPlace, NewFileGetsTheUsualMode)
+{
+    TempDir temp;
+    const auto file = temp.file("new.ini");
+    const mode_t previous = ::umask(022);
+    const auto message = saveError(file);
+    ::umask(previous);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST(SaveInPlace, SymbolicLinksStayLinks)
+{
+    TempDir temp;
+    fs::create_directory(temp.file("skins"));
+    const auto target = temp.write("skins/real.ini", Original);
+    fs::create_symlink("skins/real.ini", temp.file("link.ini"));
+    fs::create_symlink("skins/new.ini", temp.file("dangling.ini"));
+
+    EXPECT_EQ(saveError(temp.file("link.ini")), "");
+    EXPECT_EQ(saveError(temp.file("dangling.ini")), "");
+
+    EXPECT_TRUE(fs::is_symlink(temp.file("link.ini")));
+    EXPECT_TRUE(fs::is_symlink(temp.file("dangling.ini")));
+    EXPECT_NE(slurp(target), Original);
+    EXPECT_EQ(slurp(target).substr(0, 13), "; hand-made\r\n");
+    EXPECT_EQ(slurp(temp.file("skins/new.ini")).substr(0, 9), "[route]\r\n");
+    EXPECT_EQ(folderEntries(temp.file("skins")), (std::vector<std::string>{"new.ini", "real.ini"}));
+}
+
+TEST(SaveInPlace, HardLinksShareTheUpdate)
+{
+    TempDir temp;
+    const auto file = temp.write("layout.ini", Original);
+    fs::create_hard_link(file, temp.file("other-name.ini"));
+    EXPECT_EQ(saveError(file), "");
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_EQ(slurp(temp.file("other-name.ini")), slurp(file));
+    EXPECT_NE(slurp(file), Original);
+}
