@@ -13,8 +13,8 @@
 
 namespace {
 
-// A shown, active dialog holding the field, another focusable field and a default button, which
-// Enter would click if the field let the key through.
+// A shown dialog holding the field, another focusable field and a default button, which Enter
+// would click if the field let the key through; the spies record what the field reports.
 class Host : public QDialog
 {
 public:
@@ -32,6 +32,17 @@ public:
     TRxSpinEdit* field = new TRxSpinEdit(this);
     QLineEdit* other = new QLineEdit(this);
     QPushButton* defaultButton = new QPushButton(QStringLiteral("OK"), this);
+    QSignalSpy pressed{field, &TRxSpinEdit::keyPressed};
+    QSignalSpy refused{field, &TRxSpinEdit::keyRefused};
+
+    // Activates the window and focuses the field; returns whether both happened.
+    bool focusField()
+    {
+        if (!QTest::qWaitForWindowActive(this))
+            return false;
+        field->setFocus();
+        return QTest::qWaitFor([this] { return field->hasFocus(); });
+    }
 };
 
 QString characters(const QSignalSpy& spy)
@@ -70,17 +81,6 @@ QPoint arrowCentre(const TRxSpinEdit& field, QStyle::SubControl arrow)
 class TRxSpinEditTest : public QObject
 {
     Q_OBJECT
-
-private:
-    // Shows a host with the field focused; fails the calling test when the window cannot be
-    // activated.
-    static bool focusField(Host& host)
-    {
-        if (!QTest::qWaitForWindowActive(&host))
-            return false;
-        host.field->setFocus();
-        return QTest::qWaitFor([&] { return host.field->hasFocus(); });
-    }
 
 private slots:
     void reading_data();
@@ -161,7 +161,7 @@ void TRxSpinEditTest::reading()
 void TRxSpinEditTest::startsAtZero()
 {
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     QCOMPARE(host.field->text(), QStringLiteral("0"));
 }
 
@@ -216,46 +216,42 @@ void TRxSpinEditTest::typing()
     QFETCH(QString, refused);
 
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     host.field->setText(start);
-    QSignalSpy pressed(host.field, &TRxSpinEdit::keyPressed);
-    QSignalSpy refusals(host.field, &TRxSpinEdit::keyRefused);
 
     type(host.field, typed);
 
     QCOMPARE(host.field->text(), expected);
-    QCOMPARE(characters(refusals), refused);
+    QCOMPARE(characters(host.refused), refused);
     QString accepted = typed;
     for (const QChar c : refused)
         accepted.remove(accepted.indexOf(c), 1);
-    QCOMPARE(characters(pressed), accepted);
+    QCOMPARE(characters(host.pressed), accepted);
 }
 
 void TRxSpinEditTest::editingShortcutsAreNotTyping()
 {
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     host.field->setText(QStringLiteral("123"));
-    QSignalSpy refusals(host.field, &TRxSpinEdit::keyRefused);
 
     QTest::keyClick(host.field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(host.field, QStringLiteral("5"));
 
-    QCOMPARE(refusals.count(), 0);
+    QCOMPARE(host.refused.count(), 0);
     QCOMPARE(host.field->text(), QStringLiteral("5"));
 }
 
 void TRxSpinEditTest::pastingIsNotFiltered()
 {
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     host.field->setText(QString());
     QApplication::clipboard()->setText(QStringLiteral("  $1F"));
-    QSignalSpy refusals(host.field, &TRxSpinEdit::keyRefused);
 
     QTest::keyClick(host.field, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(refusals.count(), 0);
+    QCOMPARE(host.refused.count(), 0);
     QCOMPARE(host.field->text(), QStringLiteral("  $1F"));
     QCOMPARE(host.field->value(), 31);
 }
@@ -263,18 +259,16 @@ void TRxSpinEditTest::pastingIsNotFiltered()
 void TRxSpinEditTest::composedCharactersAreFiltered()
 {
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     host.field->setText(QString());
-    QSignalSpy pressed(host.field, &TRxSpinEdit::keyPressed);
-    QSignalSpy refusals(host.field, &TRxSpinEdit::keyRefused);
 
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("é5-"));
     QApplication::sendEvent(host.field, &composed);
 
     QCOMPARE(host.field->text(), QStringLiteral("5-"));
-    QCOMPARE(characters(pressed), QStringLiteral("5-"));
-    QCOMPARE(characters(refusals), QStringLiteral("é"));
+    QCOMPARE(characters(host.pressed), QStringLiteral("5-"));
+    QCOMPARE(characters(host.refused), QStringLiteral("é"));
 }
 
 void TRxSpinEditTest::enterGoesToTheOwnerOnly_data()
@@ -290,11 +284,8 @@ void TRxSpinEditTest::enterGoesToTheOwnerOnly()
     QFETCH(Qt::Key, key);
 
     Host host;
-    QVERIFY(focusField(host));
-    host.field->setText(QString());
-    QTest::keyClicks(host.field, QStringLiteral("007"));
-    QSignalSpy pressed(host.field, &TRxSpinEdit::keyPressed);
-    QSignalSpy refusals(host.field, &TRxSpinEdit::keyRefused);
+    QVERIFY(host.focusField());
+    host.field->setText(QStringLiteral("007"));
     QSignalSpy defaultClicked(host.defaultButton, &QPushButton::clicked);
     QString textSeenByOwner;
     connect(host.field, &TRxSpinEdit::keyPressed, host.field,
@@ -302,9 +293,9 @@ void TRxSpinEditTest::enterGoesToTheOwnerOnly()
 
     QTest::keyClick(host.field, key);
 
-    QCOMPARE(characters(pressed), QString(QChar(13)));
+    QCOMPARE(characters(host.pressed), QString(QChar(13)));
     QCOMPARE(textSeenByOwner, QStringLiteral("007"));
-    QCOMPARE(refusals.count(), 0);
+    QCOMPARE(host.refused.count(), 0);
     QCOMPARE(defaultClicked.count(), 0);
     QCOMPARE(host.field->text(), QStringLiteral("007"));
     QVERIFY(host.field->hasFocus());
@@ -344,16 +335,14 @@ void TRxSpinEditTest::steppingByKeys()
     QFETCH(QString, expected);
 
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     host.field->setText(start);
-    QSignalSpy pressed(host.field, &TRxSpinEdit::keyPressed);
-    QSignalSpy refusals(host.field, &TRxSpinEdit::keyRefused);
 
     QTest::keyClick(host.field, key, modifiers);
 
     QCOMPARE(host.field->text(), expected);
-    QCOMPARE(pressed.count(), 0);
-    QCOMPARE(refusals.count(), 0);
+    QCOMPARE(host.pressed.count(), 0);
+    QCOMPARE(host.refused.count(), 0);
 }
 
 void TRxSpinEditTest::steppingByArrowButtons_data()
@@ -405,7 +394,7 @@ void TRxSpinEditTest::leavingChangesNothing()
     QFETCH(QString, text);
 
     Host host;
-    QVERIFY(focusField(host));
+    QVERIFY(host.focusField());
     host.field->setText(text);
 
     QTest::keyClick(host.field, Qt::Key_Tab);
