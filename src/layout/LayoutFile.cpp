@@ -38,7 +38,7 @@ void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assi
 
 } // namespace
 
-void ReadLayoutFile(const std::string& fileName, ControlRects& controls)
+bool ReadLayoutFile(const std::string& fileName, ControlRects& controls)
 {
     std::vector<IniKey> keys;
     for (const auto* element : FileOrder()) {
@@ -55,6 +55,7 @@ void ReadLayoutFile(const std::string& fileName, ControlRects& controls)
         ApplyRect(controls, *FileOrder()[row],
                   {number(first), number(first + 1), number(first + 2), number(first + 3)});
     }
+    return text.has_value();
 }
 
 void WriteLayoutFile(const std::string& fileName, const ControlRects& controls)

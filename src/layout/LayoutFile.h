@@ -16,8 +16,9 @@ public:
 };
 
 // Gives every stored element the rectangle in the file ("x", "y", "cx", "cy"; 0 for whatever is
-// missing or does not convert); never fails.
-void ReadLayoutFile(const std::string& fileName, ControlRects& controls);
+// missing or does not convert) and never fails; returns false when the file could not be read at
+// all, which reads as a file without sections.
+bool ReadLayoutFile(const std::string& fileName, ControlRects& controls);
 
 // Updates the four keys of every stored element in the file, creating it if needed, in one
 // atomic step; throws LayoutWriteError and leaves the file as it was when it cannot be written.

@@ -1,0 +1,178 @@
+#include "LayoutCheck.h"
+
+#include "IniInteger.h"
+#include "IniText.h"
+#include "LayoutFile.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace tarvilo {
+namespace {
+
+constexpr std::int64_t ScreenWidth = 240;
+constexpr std::int64_t ScreenHeight = 320;
+
+struct KeyState
+{
+    std::size_t line = 0;
+    std::string value;
+};
+
+struct SectionState
+{
+    const TSkinElement* element = nullptr;
+    std::size_t line = 0; // header of the first occurrence; 0 while none was seen
+    std::array<KeyState, LayoutKeys.size()> keys{};
+};
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::optional<std::size_t> keyIndex(std::string_view name)
+{
+    for (std::size_t k = 0; k < LayoutKeys.size(); ++k) {
+        if (SameIniName(name, LayoutKeys[k]))
+            return k;
+    }
+    return std::nullopt;
+}
+
+class Checker
+{
+public:
+    Checker()
+    {
+        for (std::size_t i = 0; i < FileOrder().size(); ++i)
+            m_sections[i].element = FileOrder()[i];
+    }
+
+    void visit(const IniLine& line)
+    {
+        if (line.kind == IniLine::Kind::Section)
+            enterSection(line);
+        else if (m_current)
+            keyLine(line);
+    }
+
+    std::vector<LayoutFinding> findings()
+    {
+        for (const auto& section : m_sections)
+            checkElement(section);
+        std::stable_sort(m_findings.begin(), m_findings.end(), [](const auto& a, const auto& b) {
+            return (a.line == 0 ? SIZE_MAX : a.line) < (b.line == 0 ? SIZE_MAX : b.line);
+        });
+        return std::move(m_findings);
+    }
+
+private:
+    void enterSection(const IniLine& line)
+    {
+        m_current = nullptr;
+        const auto section =
+            std::find_if(m_sections.begin(), m_sections.end(), [&](const SectionState& s) {
+                return SameIniName(line.name, s.element->Section);
+            });
+        if (section == m_sections.end())
+            return;
+        if (section->line != 0) {
+            add(line.number,
+                "Abschnitt [" + line.name +
+                    "] steht ein weiteres Mal da und wird nicht gelesen; es gilt der in Zeile " +
+                    std::to_string(section->line) + ".");
+            return;
+        }
+        section->line = line.number;
+        m_current = &*section;
+    }
+
+    void keyLine(const IniLine& line)
+    {
+        const auto k = keyIndex(line.name);
+        if (!k)
+            return;
+        auto& key = m_current->keys[*k];
+        const auto name =
+            "[" + std::string(m_current->element->Section) + "] " + std::string(LayoutKeys[*k]);
+        if (key.line != 0) {
+            add(line.number,
+                "Schlüssel " + name +
+                    " steht ein weiteres Mal da und wird nicht gelesen; es gilt der in Zeile " +
+                    std::to_string(key.line) + ".");
+            return;
+        }
+        key = {line.number, line.value};
+        if (!ParseIniInteger(line.value))
+            add(line.number, "Wert " + quoted(line.value) + " von " + name +
+                                 " ist keine ganze Zahl und gilt als 0.");
+    }
+
+    void checkElement(const SectionState& section)
+    {
+        const auto& element = *section.element;
+        const auto name = "[" + std::string(element.Section) + "]";
+        if (section.line == 0) {
+            add(0, "Abschnitt " + name + " fehlt; das Element bekommt 0 × 0 an 0, 0.");
+            return;
+        }
+        std::array<std::int64_t, LayoutKeys.size()> v{};
+        for (std::size_t k = 0; k < LayoutKeys.size(); ++k) {
+            if (section.keys[k].line == 0)
+                add(section.line, "Schlüssel " + std::string(LayoutKeys[k]) + " fehlt in " + name +
+                                      " und gilt als 0.");
+            v[k] = ParseIniInteger(section.keys[k].value).value_or(0);
+        }
+        const auto [width, height, left, top] = v;
+        if (width <= 0 || height <= 0) {
+            add(section.line, name + " hat " + std::to_string(width) + " × " +
+                                  std::to_string(height) + " Pixel und ist nicht zu sehen.");
+            return;
+        }
+        const auto right = left + width;
+        const auto bottom = top + height;
+        if (right <= 0 || bottom <= 0 || left >= ScreenWidth || top >= ScreenHeight) {
+            add(section.line, name + " liegt ganz außerhalb des Bildschirms (240 × 320).");
+            return;
+        }
+        const auto& d = element.DefaultRect;
+        const std::int64_t allowedRight =
+            std::max<std::int64_t>(ScreenWidth, std::int64_t{d.Left} + d.Width);
+        const std::int64_t allowedBottom =
+            std::max<std::int64_t>(ScreenHeight, std::int64_t{d.Top} + d.Height);
+        std::vector<std::string> sides;
+        auto side = [&](std::int64_t beyond, const char* where) {
+            if (beyond > 0)
+                sides.push_back(std::string(where) + " " + std::to_string(beyond));
+        };
+        side(-left, "links");
+        side(-top, "oben");
+        side(right - allowedRight, "rechts");
+        side(bottom - allowedBottom, "unten");
+        if (sides.empty())
+            return;
+        std::string list;
+        for (const auto& s : sides)
+            list += (list.empty() ? "" : ", ") + s;
+        add(section.line, name + " ragt über den Bildschirmrand hinaus (" + list + " Pixel).");
+    }
+
+    void add(std::size_t line, std::string text) { m_findings.push_back({line, std::move(text)}); }
+
+    std::array<SectionState, StoredElementCount> m_sections{};
+    SectionState* m_current = nullptr;
+    std::vector<LayoutFinding> m_findings;
+};
+
+} // namespace
+
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text)
+{
+    Checker checker;
+    ScanIni(text, [&](const IniLine& line) { checker.visit(line); });
+    return checker.findings();
+}
+
+} // namespace tarvilo

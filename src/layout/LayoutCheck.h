@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvilo {
+
+// Something a skin designer should know about a layout file, in German.
+struct LayoutFinding
+{
+    std::size_t line = 0; // 1-based, 0 where no single line is concerned
+    std::string text;
+
+    friend bool operator==(const LayoutFinding&, const LayoutFinding&) = default;
+};
+
+// The findings for a layout file's text, in line order (findings without a line last): values
+// that do not convert, missing sections and keys, elements without area, wholly off the 240 × 320
+// screen or reaching further beyond it than their default does, and repeated sections and keys.
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text);
+
+} // namespace tarvilo

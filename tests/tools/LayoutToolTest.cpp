@@ -1,0 +1,182 @@
+#include "tools/LayoutTool.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace tarvilo;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Run run(std::vector<std::string> arguments)
+{
+    std::ostringstream out, err;
+    Run result;
+    result.status = RunLayoutTool(arguments, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+const std::string DefaultShow =
+    "route 48 35 0 0\npan 48 35 48 0\nnorth 48 35 96 0\n"
+    "birdview 48 35 144 0\ncenter 48 35 192 0\nzoomin 48 35 192 34\n"
+    "zoomwin 24 108 216 69\nzoomout 48 35 192 178\nto 183 20 57 248\n"
+    "from 183 20 57 266\ndistance 57 38 0 248\nlargedummy 240 15 0 286\n"
+    "menu 57 20 0 301\ninfo 32 20 57 301\nrouteinfo 57 62 183 124\n"
+    "nextinfo 57 62 183 186\ninfobar 240 15 0 286\nschematic 57 51 0 197\n"
+    "schematic2 57 41 0 156\n";
+
+} // namespace
+
+TEST(LayoutTool, ResetThenShowAndCheckClean)
+{
+    TempDir temp;
+    const auto file = temp.file("skin.ini");
+    EXPECT_EQ(run({"reset", file}).status, 0);
+    const auto shown = run({"show", file});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.out, DefaultShow);
+    EXPECT_EQ(shown.err, "");
+    const auto checked = run({"check", file});
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out, "");
+}
+
+TEST(LayoutTool, SetChangesOneSectionOnly)
+{
+    TempDir temp;
+    const auto file = temp.write("skin.ini", "[other]\r\nkey=1\r\n");
+    EXPECT_EQ(run({"set", file, "zoomin", "-5", "+7", "2147483647", "-2147483648"}).status, 0);
+    EXPECT_EQ(slurp(file),
+              "[other]\r\nkey=1\r\n[zoomin]\r\nx=-5\r\ny=7\r\ncx=2147483647\r\ncy=-2147483648\r\n");
+}
+
+TEST(LayoutTool, ShowMissingFileGivesZerosAndANote)
+{
+    TempDir temp;
+    const auto shown = run({"show", temp.file("none.ini")});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.out.substr(0, 26), "route 0 0 0 0\npan 0 0 0 0\n");
+    EXPECT_NE(shown.err.find("kann nicht gelesen werden"), std::string::npos);
+}
+
+TEST(LayoutTool, WriteErrorNamesTheFileWithAFullStop)
+{
+    TempDir temp;
+    const auto file = temp.file("missing/skin.ini");
+    for (const auto& arguments :
+         {std::vector<std::string>{"reset", file},
+          std::vector<std::string>{"set", file, "route", "1", "2", "3", "4"}}) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "tarvilo-layout: nach " + file + " kann nicht geschrieben werden.\n");
+    }
+}
+
+class LayoutToolUsage : public testing::TestWithParam<std::vector<std::string>>
+{};
+
+TEST_P(LayoutToolUsage, IsRefusedWithOneGermanLine)
+{
+    TempDir temp;
+    auto arguments = GetParam();
+    for (auto& argument : arguments) {
+        if (argument == "FILE")
+            argument = temp.file("skin.ini");
+    }
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find("siehe tarvilo-layout --help"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(temp.file("skin.ini")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LayoutToolUsage,
+    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"frobnicate", "FILE"},
+                    std::vector<std::string>{"show"},
+                    std::vector<std::string>{"show", "FILE", "FILE"},
+                    std::vector<std::string>{"set", "FILE", "route", "1", "2", "3"},
+                    std::vector<std::string>{"set", "FILE", "auto", "1", "2", "3", "4"},
+                    std::vector<std::string>{"set", "FILE", "Route", "1", "2", "3", "4"},
+                    std::vector<std::string>{"set", "FILE", "route", "1", "2", "3", "2147483648"},
+                    std::vector<std::string>{"set", "FILE", "route", "1.5", "2", "3", "4"},
+                    std::vector<std::string>{"set", "FILE", "route", "0x10", "2", "3", "4"},
+                    std::vector<std::string>{"set", "FILE", "route", "+-1", "2", "3", "4"},
+                    std::vector<std::string>{"set", "FILE", "route", "", "2", "3", "4"},
+                    std::vector<std::string>{"reset"}, std::vector<std::string>{"check"}));
+
+struct CheckCase
+{
+    const char* name;
+    std::string section; // replaces the file's [route] section
+    std::vector<std::string> expected;
+};
+
+class LayoutToolCheck : public testing::TestWithParam<CheckCase>
+{};
+
+TEST_P(LayoutToolCheck, ReportsWhatADesignerShouldKnow)
+{
+    TempDir temp;
+    const auto file = temp.file("skin.ini");
+    ASSERT_EQ(run({"reset", file}).status, 0);
+    auto text = slurp(file);
+    text.replace(0, text.find("[pan]"), GetParam().section);
+    temp.write("skin.ini", text);
+
+    const auto result = run({"check", file});
+    std::vector<std::string> lines;
+    std::istringstream out(result.out);
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line.substr(line.find_first_not_of(' ', file.size() + 1)));
+    EXPECT_EQ(lines, GetParam().expected);
+    EXPECT_EQ(result.status, GetParam().expected.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, LayoutToolCheck,
+    testing::Values(
+        CheckCase{"Clean", "[route]\nx=48\ny=35\ncx=0\ncy=0\n", {}},
+        CheckCase{"BadValue",
+                  "[route]\nx=48px\ny=35\ncx=0\ncy=0\n",
+                  {"1: [route] hat 0 × 35 Pixel und ist nicht zu sehen.",
+                   "2: Wert \"48px\" von [route] x ist keine ganze Zahl und gilt als 0."}},
+        CheckCase{"MissingKey",
+                  "[route]\nx=48\ny=35\ncx=0\n",
+                  {"1: Schlüssel cy fehlt in [route] und gilt als 0."}},
+        CheckCase{
+            "MissingSection", "", {"Abschnitt [route] fehlt; das Element bekommt 0 × 0 an 0, 0."}},
+        CheckCase{"Outside",
+                  "[route]\nx=48\ny=35\ncx=240\ncy=0\n",
+                  {"1: [route] liegt ganz außerhalb des Bildschirms (240 × 320)."}},
+        CheckCase{"Beyond",
+                  "[route]\nx=48\ny=35\ncx=-2\ncy=290\n",
+                  {"1: [route] ragt über den Bildschirmrand hinaus (links 2, unten 5 Pixel)."}},
+        CheckCase{"Duplicates",
+                  "[route]\nx=48\ny=35\ncx=0\nX=1\ncy=0\n[Route]\nx=1\n",
+                  {"5: Schlüssel [route] x steht ein weiteres Mal da und wird nicht gelesen; es "
+                   "gilt der in Zeile 2.",
+                   "7: Abschnitt [Route] steht ein weiteres Mal da und wird nicht gelesen; es gilt "
+                   "der in Zeile 1."}},
+        CheckCase{"HugeValuesDoNotOverflow",
+                  "[route]\nx=2147483647\ny=2147483647\ncx=2147483647\ncy=0\n",
+                  {"1: [route] liegt ganz außerhalb des Bildschirms (240 × 320)."}}),
+    [](const testing::TestParamInfo<CheckCase>& param) { return param.param.name; });
+
+TEST(LayoutTool, HelpAndVersion)
+{
+    EXPECT_EQ(run({"--version"}).out, "tarvilo-layout 0.1.1\n");
+    const auto help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Aufruf: tarvilo-layout", 0), 0u);
+}
