@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libvulkan-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libvulkan-dev libpng-dev
   # German texts of Qt's own dialogs and context menus
   qt6-translations-l10n
   # fonts that stand in for the skin's faces
