@@ -1,0 +1,27 @@
+#include "gui/ApplicationSetup.h"
+
+#include "gui/SkinFonts.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Tarvilo V" TARVILO_VERSION);
+}
+
+void SetUpApplication(QApplication& application)
+{
+    QApplication::setApplicationName(QStringLiteral("tarvilo"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVILO_VERSION));
+    QApplication::setApplicationDisplayName(ProgramTitle());
+
+    // The user interface is German whatever the system's language is.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    InstallFontSubstitutes();
+}

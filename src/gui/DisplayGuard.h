@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// While it lives, a failure of Qt to reach a display ends the program with one German sentence
+// on standard error and exit status 1 instead of Qt's abort; meant to wrap the construction of
+// the application object. Other messages are held back meanwhile and passed on when the guard
+// ends, so that a failure shows the sentence alone.
+class DisplayGuard
+{
+public:
+    DisplayGuard();
+    ~DisplayGuard();
+
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+    // The sentence shown when there is no display.
+    static const char* message();
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+};

@@ -1,0 +1,8 @@
+#include "gui/Pictures.h"
+
+#include <QString>
+
+QImage Picture(QStringView name)
+{
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
+}

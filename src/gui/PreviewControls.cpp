@@ -1,0 +1,70 @@
+#include "gui/PreviewControls.h"
+
+#include "gui/Pictures.h"
+#include "gui/PreviewFace.h"
+#include "gui/SkinFonts.h"
+#include "layout/SkinElements.h"
+#include "widgets/TBI_Button.h"
+#include "widgets/TBI_ImageButton.h"
+
+#include <QString>
+
+namespace {
+
+BiControl* makeControl(const PreviewFace& face, QWidget* screen)
+{
+    if (!face.image.isEmpty()) {
+        auto* button = new TBI_ImageButton(screen);
+        button->setImage(Picture(face.image));
+        button->setStretch(face.stretched);
+        button->setTransparent(face.transparent);
+        return button;
+    }
+    auto* button = new TBI_Button(screen);
+    if (!face.glyph.isEmpty()) {
+        button->setGlyph(Picture(face.glyph));
+    } else {
+        button->setFont(PixelFont(face.font.family, face.font.pixelSize, QFont::Bold));
+        button->setFontColour(Qt::white);
+        button->setCaption(face.caption.toString());
+    }
+    return button;
+}
+
+} // namespace
+
+PreviewControls::PreviewControls(QWidget* schematicScreen, QWidget* mapScreen, QObject* parent)
+    : QObject(parent)
+{
+    for (const PreviewFace& face : SchematicStack)
+        create(face, schematicScreen);
+    for (const PreviewFace& face : MapStack)
+        create(face, mapScreen);
+}
+
+void PreviewControls::create(const PreviewFace& face, QWidget* screen)
+{
+    BiControl* control = makeControl(face, screen);
+    const std::string_view name = tarvilo::ControlName(face.control);
+    control->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    m_widgets[tarvilo::ControlIndex(face.control)] = control;
+    setRect(face.control, tarvilo::DesignRect(face.control));
+    connect(control, &BiControl::clicked, this, [this, id = face.control] { emit clicked(id); });
+}
+
+tarvilo::TElementRect PreviewControls::rect(tarvilo::PreviewControl control) const
+{
+    const ControlBounds bounds = widget(control)->bounds();
+    return {.Width = bounds.width, .Height = bounds.height, .Left = bounds.left, .Top = bounds.top};
+}
+
+void PreviewControls::setRect(tarvilo::PreviewControl control, const tarvilo::TElementRect& rect)
+{
+    widget(control)->setBounds(
+        {.left = rect.Left, .top = rect.Top, .width = rect.Width, .height = rect.Height});
+}
+
+BiControl* PreviewControls::widget(tarvilo::PreviewControl control) const
+{
+    return m_widgets[tarvilo::ControlIndex(control)];
+}

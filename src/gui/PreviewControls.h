@@ -1,0 +1,38 @@
+#pragma once
+
+#include "layout/ControlRects.h"
+#include "layout/PreviewControl.h"
+
+#include <QObject>
+#include <array>
+
+class BiControl;
+class QWidget;
+struct PreviewFace;
+
+// The 27 preview controls of the two screens, created at their design rectangles in the stacking
+// order of each screen. The layout model reads and sets the layout through this, never through
+// the widgets themselves.
+class PreviewControls final : public QObject, public tarvilo::ControlRects
+{
+    Q_OBJECT
+
+public:
+    // Creates the controls on the two screen panels, which own them.
+    PreviewControls(QWidget* schematicScreen, QWidget* mapScreen, QObject* parent = nullptr);
+
+    tarvilo::TElementRect rect(tarvilo::PreviewControl control) const override;
+    void setRect(tarvilo::PreviewControl control, const tarvilo::TElementRect& rect) override;
+
+    // The widget that stands for the control.
+    BiControl* widget(tarvilo::PreviewControl control) const;
+
+signals:
+    // The control was clicked with the left button.
+    void clicked(tarvilo::PreviewControl control);
+
+private:
+    void create(const PreviewFace& face, QWidget* screen);
+
+    std::array<BiControl*, tarvilo::PreviewControlCount> m_widgets{};
+};

@@ -1,0 +1,20 @@
+#include "gui/SkinFonts.h"
+
+#include <QString>
+
+void InstallFontSubstitutes()
+{
+    // Liberation Sans has Arial's metrics, so the captions keep their design widths; the OCR
+    // face's look comes closest to a bold monospaced face.
+    QFont::insertSubstitution(WindowFontFamily.toString(), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(ArialFamily.toString(), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(OcrFamily.toString(), QStringLiteral("DejaVu Sans Mono"));
+}
+
+QFont PixelFont(QStringView family, int pixelSize, QFont::Weight weight)
+{
+    QFont font(family.toString());
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}

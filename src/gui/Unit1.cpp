@@ -1,0 +1,187 @@
+#include "gui/Unit1.h"
+
+#include "gui/ApplicationSetup.h"
+#include "gui/BevelPanel.h"
+#include "gui/CaptionLabel.h"
+#include "gui/Notebook.h"
+#include "gui/Pictures.h"
+#include "gui/PreviewControls.h"
+#include "gui/PushButton.h"
+#include "gui/SkinFonts.h"
+#include "widgets/TBI_Button.h"
+#include "widgets/TRxSpinEdit.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+
+TForm1* Form1 = nullptr;
+QString active_element;
+
+namespace {
+
+// The size of the client area below the menu bar.
+constexpr QSize ClientSize{642, 337};
+
+template <typename Control> Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1StringView(name));
+    return control;
+}
+
+QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
+{
+    auto* panel = named(new QWidget(page), name);
+    panel->setGeometry(rect);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QLabel* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
+{
+    auto* image = named(new QLabel(screen), name);
+    image->setPixmap(QPixmap::fromImage(Picture(picture)));
+    image->setGeometry(QRect(position, QSize(240, 320)));
+    return image;
+}
+
+QGroupBox* groupBox(QWidget* page, const char* name, const QString& title, const QRect& rect)
+{
+    auto* box = named(new QGroupBox(title, page), name);
+    box->setGeometry(rect);
+    return box;
+}
+
+CaptionLabel* label(QWidget* box, const char* name, const QString& caption, QPoint position,
+                    int pixelSize)
+{
+    auto* label = named(new CaptionLabel(caption, box), name);
+    label->setFont(PixelFont(WindowFontFamily, pixelSize, QFont::Bold));
+    label->move(position);
+    return label;
+}
+
+TRxSpinEdit* valueField(QWidget* box, const char* name, QPoint position)
+{
+    auto* field = named(new TRxSpinEdit(box), name);
+    field->setGeometry(QRect(position, QSize(70, 21)));
+    return field;
+}
+
+PushButton* pushButton(QWidget* page, const char* name, const QString& text, const QRect& rect)
+{
+    auto* button = named(new PushButton(text, page), name);
+    button->setGeometry(rect);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(ProgramTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvilo.png")));
+    setFont(PixelFont(WindowFontFamily, 11));
+
+    Panel1 = named(new BevelPanel(this), "Panel1");
+    setCentralWidget(Panel1);
+    nb_karte = named(new Notebook, "nb_karte");
+    Panel1->setContent(nb_karte);
+    QWidget* page = nb_karte->addPage(QStringLiteral("karte"));
+
+    BI_Button1 = named(new TBI_Button(page), "BI_Button1");
+    BI_Button1->setBounds({.left = 262, .top = 210, .width = 123, .height = 35});
+    BI_Button1->setFaceColour(QColor(128, 255, 128));
+    BI_Button1->setFont(PixelFont(WindowFontFamily, 11, QFont::Bold));
+    BI_Button1->setCaption(QStringLiteral("Setze Werte"));
+
+    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324));
+    Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
+
+    Button3 =
+        pushButton(page, "Button3", QStringLiteral("Alles zurücksetzen"), QRect(262, 267, 123, 19));
+    Button2 = pushButton(page, "Button2", QStringLiteral("Element zurücksetzen"),
+                         QRect(262, 248, 123, 19));
+
+    GroupBox1 = groupBox(page, "GroupBox1", QStringLiteral(" Position "), QRect(260, 134, 125, 73));
+    Label3 = label(GroupBox1, "Label3", QStringLiteral("X"), QPoint(25, 24), 12);
+    Label4 = label(GroupBox1, "Label4", QStringLiteral("Y"), QPoint(25, 48), 12);
+    posx = valueField(GroupBox1, "posx", QPoint(49, 21));
+    posy = valueField(GroupBox1, "posy", QPoint(49, 45));
+
+    GroupBox2 = groupBox(page, "GroupBox2", QStringLiteral(" Position "), QRect(260, 62, 125, 73));
+    Label1 = label(GroupBox2, "Label1", QStringLiteral("Breite"), QPoint(8, 24), 12);
+    Label2 = label(GroupBox2, "Label2", QStringLiteral("Höhe"), QPoint(8, 48), 12);
+    breite = valueField(GroupBox2, "breite", QPoint(48, 21));
+    hoehe = valueField(GroupBox2, "hoehe", QPoint(48, 45));
+
+    GroupBox3 =
+        groupBox(page, "GroupBox3", QStringLiteral("Aktives Element "), QRect(260, 8, 125, 41));
+    lbl_element = label(GroupBox3, "lbl_element", QStringLiteral("- - - - - - - - - - - -"),
+                        QPoint(9, 17), 15);
+
+    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324));
+    Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
+
+    // Above the background pictures, in each screen's stacking order.
+    m_previews = new PreviewControls(Panel3, Panel2, this);
+
+    // X and Y come before width and height, although their box stands below.
+    setTabOrder(Button3, Button2);
+    setTabOrder(Button2, posx);
+    setTabOrder(posx, posy);
+    setTabOrder(posy, breite);
+    setTabOrder(breite, hoehe);
+
+    buildMenu();
+    OpenDialog1 = named(new QFileDialog(this), "OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    SaveDialog1 = named(new QFileDialog(this), "SaveDialog1");
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+
+    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
+}
+
+void TForm1::buildMenu()
+{
+    MainMenu1 = named(menuBar(), "MainMenu1");
+    Datei1 = named(MainMenu1->addMenu(QStringLiteral("&Datei")), "Datei1");
+    Laden1 = named(Datei1->addAction(QStringLiteral("Ö&ffnen")), "Laden1");
+    Speichern1 = named(Datei1->addAction(QStringLiteral("&Speichern")), "Speichern1");
+    N2 = named(Datei1->addSeparator(), "N2");
+    Beenden1 = named(Datei1->addAction(QStringLiteral("&Beenden")), "Beenden1");
+    Info1 = named(MainMenu1->addAction(QStringLiteral("&Info")), "Info1");
+}
+
+void TForm1::FormShow()
+{
+    nb_karte->setActivePage(u"karte");
+    active_element = QStringLiteral("- - - - - - - -");
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Spontaneous show events come back from being minimised; the form is shown only once.
+    if (event->spontaneous())
+        return;
+    if (!m_centred) {
+        centreOnScreen();
+        m_centred = true;
+    }
+    FormShow();
+}
+
+void TForm1::centreOnScreen()
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}

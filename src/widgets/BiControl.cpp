@@ -1,0 +1,128 @@
+#include "widgets/BiControl.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+int withinReach(std::int64_t coordinate)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(coordinate, -BiControl::Reach, BiControl::Reach));
+}
+
+} // namespace
+
+BiControl::BiControl(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+}
+
+void BiControl::setBounds(const ControlBounds& bounds)
+{
+    m_bounds = bounds;
+    const std::int64_t right = std::int64_t{bounds.left} + std::max(bounds.width, 0);
+    const std::int64_t bottom = std::int64_t{bounds.top} + std::max(bounds.height, 0);
+    const int left = withinReach(bounds.left);
+    const int top = withinReach(bounds.top);
+    setGeometry(left, top, withinReach(right) - left, withinReach(bottom) - top);
+}
+
+QRectF BiControl::faceRect() const
+{
+    return {double(m_bounds.left) - x(), double(m_bounds.top) - y(), double(m_bounds.width),
+            double(m_bounds.height)};
+}
+
+void BiControl::drawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture) const
+{
+    const QRectF visible = target.intersected(QRectF(rect()));
+    if (picture.isNull() || visible.isEmpty())
+        return;
+    const double scaleX = picture.width() / target.width();
+    const double scaleY = picture.height() / target.height();
+    const QRectF source((visible.left() - target.left()) * scaleX,
+                        (visible.top() - target.top()) * scaleY, visible.width() * scaleX,
+                        visible.height() * scaleY);
+    painter.drawPixmap(visible, picture, source);
+}
+
+QPixmap BiControl::withTransparentColour(const QImage& picture, QRgb colour)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace_if(
+            line, line + image.width(),
+            [colour](QRgb pixel) {
+                return qAlpha(pixel) == 255 && (pixel & RGB_MASK) == (colour & RGB_MASK);
+            },
+            QRgb{0});
+    }
+    return QPixmap::fromImage(image);
+}
+
+void BiControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF face = faceRect();
+    paintFace(painter, face);
+
+    // The edge runs along the rectangle's own borders; where the widget was cut short of a
+    // border, that border is off screen and not drawn.
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    const QColor raised = palette().color(QPalette::Light);
+    const QColor lowered = palette().color(QPalette::Dark);
+    painter.setPen(m_down ? lowered : raised);
+    if (face.top() >= 0)
+        painter.drawLine(0, 0, right, 0);
+    if (face.left() >= 0)
+        painter.drawLine(0, 0, 0, bottom);
+    painter.setPen(m_down ? raised : lowered);
+    if (face.bottom() <= height())
+        painter.drawLine(0, bottom, right, bottom);
+    if (face.right() <= width())
+        painter.drawLine(right, 0, right, bottom);
+}
+
+void BiControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    setDown(true);
+}
+
+void BiControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressed)
+        setDown(rect().contains(event->position().toPoint()));
+}
+
+void BiControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    const bool inside = rect().contains(event->position().toPoint());
+    setDown(false);
+    if (inside)
+        emit clicked();
+}
+
+void BiControl::setDown(bool down)
+{
+    if (down == m_down)
+        return;
+    m_down = down;
+    update();
+}

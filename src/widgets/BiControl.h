@@ -1,0 +1,67 @@
+#pragma once
+
+#include "widgets/ControlBounds.h"
+
+#include <QPixmap>
+#include <QRectF>
+#include <QWidget>
+
+class QImage;
+class QPainter;
+
+// What the two button components share: a control that never takes the keyboard focus, keeps its
+// rectangle exactly as set, draws a raised 3D edge around it that is sunken while the left button
+// is held down on it, and reports a click when the left button is pressed and released inside.
+//
+// The widget itself covers only the part of the rectangle that can be seen, so that rectangles
+// anywhere in the 32-bit range neither overflow nor cost anything to draw; the face is still laid
+// out on the whole rectangle, so that whatever is visible of it lies where it belongs.
+class BiControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Coordinates beyond this distance from the parent's origin are never on screen.
+    static constexpr int Reach = 1 << 14;
+
+    explicit BiControl(QWidget* parent = nullptr);
+
+    // Takes the rectangle unchanged and redraws at once; the widget geometry becomes the part of
+    // it within Reach, which is empty (nothing drawn, no clicks) for a zero or negative size.
+    void setBounds(const ControlBounds& bounds);
+
+    // The rectangle exactly as last given to setBounds(), all zero before.
+    ControlBounds bounds() const { return m_bounds; }
+
+    // True while the left button, pressed on the control, is held down over it.
+    bool isDown() const { return m_down; }
+
+signals:
+    // The left button was pressed on the control and released over it.
+    void clicked();
+
+protected:
+    // Draws the face below the edge; face is the whole rectangle in widget coordinates, which
+    // may reach far beyond the widget.
+    virtual void paintFace(QPainter& painter, const QRectF& face) = 0;
+
+    // Draws the part of picture that falls into the widget when the whole picture is scaled to
+    // target (widget coordinates, any size); nearest-neighbour scaling keeps pixels sharp.
+    void drawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture) const;
+
+    // The picture with every pixel of exactly that colour made fully transparent.
+    static QPixmap withTransparentColour(const QImage& picture, QRgb colour);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRectF faceRect() const;
+    void setDown(bool down);
+
+    ControlBounds m_bounds;
+    bool m_pressed = false;
+    bool m_down = false;
+};
