@@ -305,8 +305,9 @@ std::basic_string<Unit> updated(View<Unit> text, std::span<const IniAssignment> 
     out.reserve(out.size() + text.size() + extra);
     const auto prefixSize = out.size();
     auto startLine = [&] {
+        // A CR at the end is text of the last line: a lone LF would pair with it and cut it off.
         if (out.size() > prefixSize && out.back() != Unit('\n'))
-            out += lineBreak;
+            out += out.back() == Unit('\r') ? widen<Unit>("\r\n") : lineBreak;
     };
     std::size_t copied = 0;
     for (const auto& edit : edits) {

@@ -101,6 +101,15 @@ TEST(IniUpdate, LoneCarriageReturnIsNoLineBreak)
     EXPECT_EQ(UpdateIniText("[route]\rx=5\n", assignments), "[route]\rx=5\nx=1\n");
 }
 
+TEST(IniUpdate, CarriageReturnAtTheEndStaysText)
+{
+    // Ending the last line with the file's LF would turn its CR into part of a CR LF and change
+    // that line's value.
+    const IniAssignment assignments[] = {{"route", "x", "1"}};
+    EXPECT_EQ(UpdateIniText("[pan]\ny=5\r", assignments), "[pan]\ny=5\r\r\n[route]\nx=1\n");
+    EXPECT_EQ(UpdateIniText("[route]\ny=5\r", assignments), "[route]\ny=5\r\r\nx=1\n");
+}
+
 TEST(IniScan, ReportsHeadersAndKeysWithLineNumbers)
 {
     std::vector<std::string> seen;
