@@ -12,21 +12,22 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1) {
-        // These modes must work without a display.
+    // The modes without a window must work without a display and print only their own output.
+    const bool windowless = argc > 1;
+    if (windowless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication application(argc, argv);
-        SetUpApplication(application);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return RunCommandLine(QApplication::arguments(), out, err);
-    }
-
-    std::optional<DisplayGuard> guard(std::in_place);
+    std::optional<DisplayGuard> guard(std::in_place, windowless
+                                                         ? DisplayGuard::HeldMessages::Drop
+                                                         : DisplayGuard::HeldMessages::PassOn);
     QApplication application(argc, argv);
     guard.reset();
     SetUpApplication(application);
 
+    if (windowless) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return RunCommandLine(QApplication::arguments(), out, err);
+    }
     TForm1 form;
     Form1 = &form;
     form.show();

@@ -20,17 +20,21 @@ struct HeldMessage
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
+bool passOnHeld = true;
 
 } // namespace
 
-DisplayGuard::DisplayGuard()
+DisplayGuard::DisplayGuard(HeldMessages held)
 {
+    passOnHeld = held == HeldMessages::PassOn;
     previousHandler = qInstallMessageHandler(&DisplayGuard::handle);
 }
 
 DisplayGuard::~DisplayGuard()
 {
     qInstallMessageHandler(previousHandler);
+    if (!passOnHeld)
+        heldMessages.clear();
     for (const HeldMessage& held : heldMessages) {
         const QMessageLogContext context(held.file.constData(), held.line,
                                          held.function.constData(), held.category.constData());

@@ -4,12 +4,14 @@
 
 // While it lives, a failure of Qt to reach a display ends the program with one German sentence
 // on standard error and exit status 1 instead of Qt's abort; meant to wrap the construction of
-// the application object. Other messages are held back meanwhile and passed on when the guard
-// ends, so that a failure shows the sentence alone.
+// the application object. Other messages are held back meanwhile, so that a failure shows the
+// sentence alone, and passed on or dropped when the guard ends.
 class DisplayGuard
 {
 public:
-    DisplayGuard();
+    enum class HeldMessages { PassOn, Drop };
+
+    explicit DisplayGuard(HeldMessages held);
     ~DisplayGuard();
 
     DisplayGuard(const DisplayGuard&) = delete;

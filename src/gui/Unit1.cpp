@@ -33,10 +33,18 @@ template <typename Control> Control* named(Control* control, const char* name)
     return control;
 }
 
+// A new control of that name at rect in its parent; arguments go to its constructor.
+template <typename Control, typename... Arguments>
+Control* placed(const char* name, const QRect& rect, Arguments&&... arguments)
+{
+    auto* control = named(new Control(std::forward<Arguments>(arguments)...), name);
+    control->setGeometry(rect);
+    return control;
+}
+
 QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
 {
-    auto* panel = named(new QWidget(page), name);
-    panel->setGeometry(rect);
+    auto* panel = placed<QWidget>(name, rect, page);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     panel->setPalette(colours);
@@ -46,17 +54,9 @@ QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
 
 QLabel* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
 {
-    auto* image = named(new QLabel(screen), name);
+    auto* image = placed<QLabel>(name, QRect(position, QSize(240, 320)), screen);
     image->setPixmap(QPixmap::fromImage(Picture(picture)));
-    image->setGeometry(QRect(position, QSize(240, 320)));
     return image;
-}
-
-QGroupBox* groupBox(QWidget* page, const char* name, const QString& title, const QRect& rect)
-{
-    auto* box = named(new QGroupBox(title, page), name);
-    box->setGeometry(rect);
-    return box;
 }
 
 CaptionLabel* label(QWidget* box, const char* name, const QString& caption, QPoint position,
@@ -70,16 +70,7 @@ CaptionLabel* label(QWidget* box, const char* name, const QString& caption, QPoi
 
 TRxSpinEdit* valueField(QWidget* box, const char* name, QPoint position)
 {
-    auto* field = named(new TRxSpinEdit(box), name);
-    field->setGeometry(QRect(position, QSize(70, 21)));
-    return field;
-}
-
-PushButton* pushButton(QWidget* page, const char* name, const QString& text, const QRect& rect)
-{
-    auto* button = named(new PushButton(text, page), name);
-    button->setGeometry(rect);
-    return button;
+    return placed<TRxSpinEdit>(name, QRect(position, QSize(70, 21)), box);
 }
 
 } // namespace
@@ -105,25 +96,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324));
     Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
 
-    Button3 =
-        pushButton(page, "Button3", QStringLiteral("Alles zurücksetzen"), QRect(262, 267, 123, 19));
-    Button2 = pushButton(page, "Button2", QStringLiteral("Element zurücksetzen"),
-                         QRect(262, 248, 123, 19));
+    Button3 = placed<PushButton>("Button3", QRect(262, 267, 123, 19),
+                                 QStringLiteral("Alles zurücksetzen"), page);
+    Button2 = placed<PushButton>("Button2", QRect(262, 248, 123, 19),
+                                 QStringLiteral("Element zurücksetzen"), page);
 
-    GroupBox1 = groupBox(page, "GroupBox1", QStringLiteral(" Position "), QRect(260, 134, 125, 73));
+    GroupBox1 = placed<QGroupBox>("GroupBox1", QRect(260, 134, 125, 73),
+                                  QStringLiteral(" Position "), page);
     Label3 = label(GroupBox1, "Label3", QStringLiteral("X"), QPoint(25, 24), 12);
     Label4 = label(GroupBox1, "Label4", QStringLiteral("Y"), QPoint(25, 48), 12);
     posx = valueField(GroupBox1, "posx", QPoint(49, 21));
     posy = valueField(GroupBox1, "posy", QPoint(49, 45));
 
-    GroupBox2 = groupBox(page, "GroupBox2", QStringLiteral(" Position "), QRect(260, 62, 125, 73));
+    GroupBox2 =
+        placed<QGroupBox>("GroupBox2", QRect(260, 62, 125, 73), QStringLiteral(" Position "), page);
     Label1 = label(GroupBox2, "Label1", QStringLiteral("Breite"), QPoint(8, 24), 12);
     Label2 = label(GroupBox2, "Label2", QStringLiteral("Höhe"), QPoint(8, 48), 12);
     breite = valueField(GroupBox2, "breite", QPoint(48, 21));
     hoehe = valueField(GroupBox2, "hoehe", QPoint(48, 45));
 
-    GroupBox3 =
-        groupBox(page, "GroupBox3", QStringLiteral("Aktives Element "), QRect(260, 8, 125, 41));
+    GroupBox3 = placed<QGroupBox>("GroupBox3", QRect(260, 8, 125, 41),
+                                  QStringLiteral("Aktives Element "), page);
     lbl_element = label(GroupBox3, "lbl_element", QStringLiteral("- - - - - - - - - - - -"),
                         QPoint(9, 17), 15);
 

@@ -205,6 +205,7 @@ void BiControlTest::glyphCentredAndCutOff_data()
     QTest::newRow("odd pixel left over") << QSize(21, 17) << QSize(6, 4) << QPoint(7, 6);
     QTest::newRow("larger glyph cut off") << QSize(6, 6) << QSize(10, 12) << QPoint(-2, -3);
     QTest::newRow("wider, lower") << QSize(8, 30) << QSize(12, 6) << QPoint(-2, 12);
+    QTest::newRow("odd pixel of a larger glyph") << QSize(7, 9) << QSize(10, 10) << QPoint(-2, -1);
 }
 
 void BiControlTest::glyphCentredAndCutOff()
