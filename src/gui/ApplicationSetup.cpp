@@ -16,6 +16,8 @@ void SetUpApplication(QApplication& application)
     QApplication::setApplicationName(QStringLiteral("tarvilo"));
     QApplication::setApplicationVersion(QStringLiteral(TARVILO_VERSION));
     QApplication::setApplicationDisplayName(ProgramTitle());
+    // Lets the desktop find the entry, and with it the icon, of the running program's windows.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tarvilo.Tarvilo"));
 
     // The user interface is German whatever the system's language is.
     auto* translator = new QTranslator(&application);

@@ -30,7 +30,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // The 27 preview controls, through which the layout model reads and sets the layout.
-    PreviewControls& previews() const { return *m_previews; }
+    PreviewControls& previews() { return *m_previews; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;

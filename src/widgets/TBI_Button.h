@@ -17,7 +17,6 @@ public:
 
     // The colour that fills the whole rectangle; black until set.
     void setFaceColour(const QColor& colour);
-    QColor faceColour() const { return m_faceColour; }
 
     // Shows the glyph instead of any caption; pixels in the colour of its bottom-left pixel (its
     // background) let the face show through. A null image removes the glyph.

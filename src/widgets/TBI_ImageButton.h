@@ -20,13 +20,11 @@ public:
     // Stretched: the picture is scaled to the whole rectangle. Otherwise it keeps its size and is
     // cut off where the rectangle ends. Off until set.
     void setStretch(bool stretch);
-    bool stretch() const { return m_stretch; }
 
     // Transparent: what lies beneath shows through every pure-white pixel of the picture.
     // Otherwise the button is opaque and fills the rest of its rectangle with the colour of the
     // panel it stands on. Off until set.
     void setTransparent(bool transparent);
-    bool transparent() const { return m_transparent; }
 
 protected:
     void paintFace(QPainter& painter, const QRectF& face) override;

@@ -10,6 +10,7 @@
 #include "widgets/TRxSpinEdit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,9 @@ void WindowTest::window()
     QCOMPARE(form.Panel1->mapTo(&form, QPoint(0, 0)).y(), form.MainMenu1->height());
     QVERIFY(form.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint));
     QVERIFY(!form.windowIcon().isNull());
+    QVERIFY(
+        QFile::exists(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/desktop/%1.desktop")
+                          .arg(QGuiApplication::desktopFileName())));
 
     const QPoint offCentre =
         form.frameGeometry().center() - form.screen()->availableGeometry().center();
