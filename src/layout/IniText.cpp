@@ -97,6 +97,29 @@ public:
         return true;
     }
 
+    // Like next, but passes over every line that is no section header: headers are found by
+    // their "[" alone, so that large stretches of other settings cost no more than a search.
+    bool nextHeader(Line& line)
+    {
+        for (auto from = m_pos; from < m_text.size();) {
+            const Unit* bracket =
+                std::char_traits<Unit>::find(m_text.data() + from, m_text.size() - from, Unit('['));
+            if (!bracket)
+                break;
+            const auto at = static_cast<std::size_t>(bracket - m_text.data());
+            auto start = at;
+            while (start > m_pos && isBlank(m_text[start - 1]))
+                --start;
+            if (start == m_pos || m_text[start - 1] == Unit('\n')) {
+                m_pos = start;
+                return next(line);
+            }
+            from = at + 1;
+        }
+        m_pos = m_text.size();
+        return false;
+    }
+
 private:
     View<Unit> m_text;
     std::size_t m_pos = 0;
@@ -187,7 +210,8 @@ struct Index
         SectionSlot* current = nullptr;
         std::size_t closed = 0;
         Line line;
-        while (reader.next(line)) {
+        // Outside the asked sections only the next header matters.
+        while (current ? reader.next(line) : reader.nextHeader(line)) {
             const auto parsed = parseLine(text, line);
             if (parsed.kind == LineKind::Section) {
                 if (current && ++closed == sections.size() && stopWhenComplete)

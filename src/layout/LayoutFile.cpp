@@ -46,7 +46,8 @@ bool ReadLayoutFile(const std::string& fileName, ControlRects& controls)
             keys.push_back({element->Section, key});
     }
     const auto text = ReadRegularFile(fileName);
-    const auto values = ReadIniValues(text.value_or(std::string()), keys);
+    // value_or would copy the whole text.
+    const auto values = ReadIniValues(text ? std::string_view(*text) : std::string_view(), keys);
     auto number = [&](std::size_t index) {
         return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
     };

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{"LineWithoutEqualsIsNoKey", "[route]\nx\nx=48\n", "48"},
         Lookup{"KeysBeforeAnyHeaderBelongNowhere", "x=48\n[route]\n", std::nullopt},
         Lookup{"OtherSectionsKeysDoNotCount", "[pan]\nx=48\n[route]\ny=1\n", std::nullopt},
+        Lookup{"BracketInsideALineIsNoHeader", "[a]\nk=[route]\nx=1\n[route]\nx=48\n", "48"},
+        Lookup{"BracketAfterLoneCrIsNoHeader", "[a]\nk=1\r [route]\nx=1\n[route]\nx=48\n", "48"},
         Lookup{"SimilarNamesDoNotMatch", "[routes]\nx=1\n[route]\nxx=2\n x =48\n", "48"},
         Lookup{"NulBytesElsewhere", bytes("[a]\n\0\0=\0\n[route]\nx=48\n"), "48"},
         Lookup{"Utf8Bom", "\xEF\xBB\xBF[route]\nx=48\n", "48"},
