@@ -42,6 +42,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments); // prints the help with Qt's own options and exits with 0
     if (parser.isSet(help)) {
         out << parser.helpText();
         return ExitSuccess;

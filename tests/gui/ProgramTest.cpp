@@ -55,7 +55,7 @@ void ProgramTest::modesWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("out"); // a part of standard output, or nothing at all
     QTest::addColumn<int>("errLines");
 
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("tarvilo 0.1.1\n") << 0;
@@ -63,6 +63,8 @@ void ProgramTest::modesWithoutDisplay_data()
                             << 0 << QByteArray() << 0;
     QTest::newRow("bad scale") << QStringList{"--render", m_dir.filePath("bad.png"), "--scale", "0"}
                                << 2 << QByteArray() << 1;
+    QTest::newRow("help with Qt's options")
+        << QStringList{"--help-all"} << 0 << QByteArray("-platform") << 0;
     QTest::newRow("Qt option only") << QStringList{"-style", "fusion"} << 2 << QByteArray() << 1;
 }
 
@@ -75,7 +77,7 @@ void ProgramTest::modesWithoutDisplay()
 
     const Finished run = runWithoutDisplay(arguments);
     QCOMPARE(run.status, status);
-    QCOMPARE(run.out, out);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), run.out.constData());
     QCOMPARE(run.err.count('\n'), errLines);
     QVERIFY(run.err.isEmpty() || run.err.startsWith("tarvilo: "));
     if (arguments.contains(QStringLiteral("--render")) && status == 0)
