@@ -89,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     BI_Button1 = named(new TBI_Button(page), "BI_Button1");
     BI_Button1->setBounds({.left = 262, .top = 210, .width = 123, .height = 35});
-    BI_Button1->setFaceColour(QColor(128, 255, 128));
+    BI_Button1->setFaceColour(QColor(128, 255, 128)); // Windows colour 8454016
     BI_Button1->setFont(PixelFont(WindowFontFamily, 11, QFont::Bold));
     BI_Button1->setCaption(QStringLiteral("Setze Werte"));
 
