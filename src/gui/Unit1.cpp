@@ -8,6 +8,7 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
+#include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
 
@@ -50,6 +51,11 @@ QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     return panel;
+}
+
+const tarvilo::TSkinElement* selectedElement()
+{
+    return tarvilo::FindBySection(active_element.toStdString());
 }
 
 QLabel* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
@@ -133,6 +139,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setTabOrder(posy, breite);
     setTabOrder(breite, hoehe);
 
+    connect(m_previews, &PreviewControls::clicked, this, &TForm1::btn_routeClick);
+    connect(BI_Button1, &BiControl::clicked, this, &TForm1::set_value);
+    for (TRxSpinEdit* field : {breite, hoehe, posx, posy})
+        connect(field, &TRxSpinEdit::keyPressed, this, &TForm1::breiteKeyPress);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::reset_element);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
+
     buildMenu();
     OpenDialog1 = named(new QFileDialog(this), "OpenDialog1");
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -177,4 +190,52 @@ void TForm1::centreOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void TForm1::fill_value_fields(const tarvilo::TElementRect& rect)
+{
+    breite->setValue(rect.Width);
+    hoehe->setValue(rect.Height);
+    posx->setValue(rect.Left);
+    posy->setValue(rect.Top);
+}
+
+void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
+{
+    if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(Sender)) {
+        active_element = QString::fromLatin1(element->Section.data(), qsizetype(element->Section.size()));
+        fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
+    }
+    lbl_element->setCaption(active_element);
+}
+
+void TForm1::set_value()
+{
+    const tarvilo::TSkinElement* element = selectedElement();
+    if (!element)
+        return;
+    tarvilo::ApplyRect(*m_previews, *element,
+                       {.Width = breite->value(), .Height = hoehe->value(), .Left = posx->value(),
+                        .Top = posy->value()});
+}
+
+void TForm1::breiteKeyPress(QChar Key)
+{
+    if (Key == QChar(u'\r'))
+        set_value();
+}
+
+void TForm1::reset_element()
+{
+    const tarvilo::TSkinElement* element = selectedElement();
+    if (!element)
+        return;
+    tarvilo::ApplyRect(*m_previews, *element, element->DefaultRect);
+    // What the control took, not what the catalogue says: the fields show the element as it is.
+    fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
+}
+
+void TForm1::reset_all()
+{
+    tarvilo::ResetAll(*m_previews);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "layout/PreviewControl.h"
+#include "layout/TElementRect.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -64,10 +67,31 @@ public:
     QWidget* Panel2;
     QLabel* Image2;
 
+    // Shows the rectangle in the four value fields, replacing whatever was typed there.
+    void fill_value_fields(const tarvilo::TElementRect& rect);
+
 public slots:
     // Runs when the window is shown: makes the page "karte" the active page and sets
     // active_element to the text that names no element.
     void FormShow();
+
+    // A preview control was clicked: selects its element and shows its rectangle in the value
+    // fields; a control of no element selects nothing. The label shows active_element either way.
+    void btn_routeClick(tarvilo::PreviewControl Sender);
+
+    // Gives the selected element's controls the rectangle in the value fields, read anew; does
+    // nothing while active_element names no element.
+    void set_value();
+
+    // Every character a value field accepted: Enter applies the value fields.
+    void breiteKeyPress(QChar Key);
+
+    // Puts the selected element back to its default and shows that in the value fields; does
+    // nothing while active_element names no element.
+    void reset_element();
+
+    // Puts every element back to its default; the selection and the value fields stay.
+    void reset_all();
 
 protected:
     void showEvent(QShowEvent* event) override;
