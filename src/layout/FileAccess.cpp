@@ -132,14 +132,36 @@ void writeInPlace(const std::string& path, std::string_view oldBytes, std::strin
         fail("cannot write", path);
 }
 
+// A buffer-less sink: the INI writer hands over large pieces already.
+class FdSink final : public ByteSink
+{
+public:
+    FdSink(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+
+    void write(std::string_view bytes) override
+    {
+        while (!bytes.empty()) {
+            const auto n = ::write(m_fd, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail("cannot write", m_path);
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    int m_fd;
+    std::string m_path;
+};
+
 struct Existing
 {
     bool exists = false;
     struct stat status = {};
-    std::string bytes;
 };
 
-Existing existingFile(const std::string& path)
+Existing examine(const std::string& path)
 {
     Existing file;
     if (::stat(path.c_str(), &file.status) != 0) {
@@ -157,13 +179,52 @@ Existing existingFile(const std::string& path)
     if ((file.status.st_mode & 0222) == 0 ||
         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         fail("is read-only:", path, EACCES);
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd || !readAll(fd.get(), file.bytes, static_cast<std::size_t>(file.status.st_size)))
-        fail("cannot read", path);
     return file;
 }
 
+// Runs update from the file's current contents into memory, for the cases that write in place.
+void rewriteInPlace(const std::string& path,
+                    const std::function<void(ByteSource&, ByteSink&)>& update)
+{
+    const auto old = ReadRegularFile(path);
+    if (!old)
+        fail("cannot read", path);
+    TextSource source(*old);
+    TextSink replacement;
+    update(source, replacement);
+    writeInPlace(path, *old, replacement.text());
+}
+
 } // namespace
+
+FileSource::FileSource(const std::string& path)
+    : m_fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)), m_path(path)
+{
+    struct stat status = {};
+    if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+FileSource::~FileSource()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::size_t FileSource::read(char* buffer, std::size_t size)
+{
+    if (m_fd < 0)
+        return 0;
+    for (;;) {
+        const auto n = ::read(m_fd, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw FileReadError("cannot read " + m_path + ": " + std::strerror(errno));
+    }
+}
 
 std::optional<std::string> ReadRegularFile(const std::string& path)
 {
@@ -177,18 +238,20 @@ std::optional<std::string> ReadRegularFile(const std::string& path)
     return bytes;
 }
 
-void RewriteFile(const std::string& path,
-                 const std::function<std::string(std::string_view)>& update)
+void RewriteFile(const std::string& path, const std::function<void(ByteSource&, ByteSink&)>& update)
 {
     if (path.empty())
         fail("no file name", path, ENOENT);
     const auto target = linkTarget(path);
     const auto targetName = target.string();
-    const auto file = existingFile(targetName);
-    const auto bytes = update(file.bytes);
+    const auto file = examine(targetName);
 
     if (file.exists && file.status.st_nlink > 1)
-        return writeInPlace(targetName, file.bytes, bytes);
+        return rewriteInPlace(targetName, update);
+
+    FileSource current(file.exists ? targetName : std::string());
+    if (file.exists && !current.isOpen())
+        fail("cannot read", targetName);
 
     const auto folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -196,25 +259,28 @@ void RewriteFile(const std::string& path,
     Fd fd(::mkostemp(temporaryName.data(), O_CLOEXEC));
     if (!fd) {
         if (file.exists && (errno == EACCES || errno == EPERM))
-            return writeInPlace(targetName, file.bytes, bytes);
+            return rewriteInPlace(targetName, update);
         fail("cannot create a file in", folder.string());
     }
-    auto discard = [&](const char* what) {
-        const int error = errno;
+    auto discard = [&](const std::string& what, int error) {
         ::unlink(temporaryName.c_str());
         fail(what, targetName, error);
     };
+    try {
+        FdSink replacement(fd.get(), temporaryName);
+        update(current, replacement);
+    } catch (const std::exception& error) {
+        discard(std::string("cannot rewrite (") + error.what() + ")", errno);
+    }
     // Keeping the owner is a courtesy that only a privileged user can extend; it comes before
     // the mode because a change of owner may clear set-id bits.
     if (file.exists)
         (void)::fchown(fd.get(), file.status.st_uid, file.status.st_gid);
     const mode_t mode = file.exists ? file.status.st_mode & 07777 : newFileMode();
-    if (!writeAll(fd.get(), bytes, 0) || ::fchmod(fd.get(), mode) != 0)
-        discard("cannot write");
-    if (::fsync(fd.get()) != 0 || !fd.close())
-        discard("cannot write");
+    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !fd.close())
+        discard("cannot write", errno);
     if (::rename(temporaryName.c_str(), targetName.c_str()) != 0)
-        discard("cannot replace");
+        discard("cannot replace", errno);
     syncFolder(folder);
 }
 

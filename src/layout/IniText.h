@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ByteStream.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -14,6 +16,7 @@ namespace tarvilo {
 // blanks around names, "=" and values are ignored; one pair of outer quotes is removed from a
 // value; the first occurrence of a section, and of a key inside it, counts. Texts with a UTF-16
 // byte-order mark are handled in UTF-16, a UTF-8 mark is kept. Lines end with LF or CR LF.
+// Texts are read in one pass and in pieces, so that their size costs time but no memory.
 
 inline constexpr std::size_t MaxIniValueLength = 1023;
 
@@ -34,10 +37,17 @@ struct IniAssignment
 std::vector<std::optional<std::string>> ReadIniValues(std::string_view text,
                                                       std::span<const IniKey> keys);
 
+// ReadIniValues on the text of source, which is read only as far as the asked sections go.
+std::vector<std::optional<std::string>> ReadIniValues(ByteSource& source,
+                                                      std::span<const IniKey> keys);
+
 // The text after setting each key in order, as if every assignment were written on its own:
 // an existing key keeps its line up to the blanks after "=", a missing key is added after the
 // last non-empty line of its section, a missing section at the end; every other byte stays.
 std::string UpdateIniText(std::string_view text, std::span<const IniAssignment> assignments);
+
+// UpdateIniText from source to sink in one pass; errors of either pass through.
+void UpdateIni(ByteSource& source, ByteSink& sink, std::span<const IniAssignment> assignments);
 
 struct IniLine
 {

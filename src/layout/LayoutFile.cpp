@@ -28,8 +28,9 @@ std::vector<IniAssignment> assignmentsFor(const TSkinElement& element, const TEl
 void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assignments)
 {
     try {
-        RewriteFile(fileName,
-                    [&](std::string_view text) { return UpdateIniText(text, assignments); });
+        RewriteFile(fileName, [&](ByteSource& current, ByteSink& replacement) {
+            UpdateIni(current, replacement, assignments);
+        });
     } catch (const FileWriteError&) {
         throw LayoutWriteError("nach " + AbsoluteFileName(fileName) +
                                " kann nicht geschrieben werden");
@@ -45,9 +46,17 @@ bool ReadLayoutFile(const std::string& fileName, ControlRects& controls)
         for (const auto key : LayoutKeys)
             keys.push_back({element->Section, key});
     }
-    const auto text = ReadRegularFile(fileName);
-    // value_or would copy the whole text.
-    const auto values = ReadIniValues(text ? std::string_view(*text) : std::string_view(), keys);
+    FileSource file(fileName);
+    bool readable = file.isOpen();
+    std::vector<std::optional<std::string>> values;
+    try {
+        values = ReadIniValues(file, keys);
+    } catch (const FileReadError&) {
+        // A file that breaks off while it is read counts as unreadable, like one that cannot be
+        // opened: reading never fails.
+        values.assign(keys.size(), std::nullopt);
+        readable = false;
+    }
     auto number = [&](std::size_t index) {
         return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
     };
@@ -56,7 +65,7 @@ bool ReadLayoutFile(const std::string& fileName, ControlRects& controls)
         ApplyRect(controls, *FileOrder()[row],
                   {number(first), number(first + 1), number(first + 2), number(first + 3)});
     }
-    return text.has_value();
+    return readable;
 }
 
 void WriteLayoutFile(const std::string& fileName, const ControlRects& controls)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarvilo {
+
+// Bytes read from the start in pieces, so that large files never need to be held in memory.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+
+    // Fills buffer with up to size next bytes and returns how many; 0 at the end; throws
+    // std::runtime_error when the bytes cannot be read.
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
+// Where bytes go, in order.
+class ByteSink
+{
+public:
+    virtual ~ByteSink() = default;
+
+    // Appends the bytes; throws std::runtime_error when they cannot be written.
+    virtual void write(std::string_view bytes) = 0;
+};
+
+// A text in memory as a source; the text must outlive it.
+class TextSource final : public ByteSource
+{
+public:
+    explicit TextSource(std::string_view text) : m_text(text) {}
+    std::size_t read(char* buffer, std::size_t size) override;
+
+private:
+    std::string_view m_text;
+};
+
+// Collects what is written into a string.
+class TextSink final : public ByteSink
+{
+public:
+    void write(std::string_view bytes) override { m_text += bytes; }
+    std::string& text() { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+} // namespace tarvilo

@@ -1,0 +1,106 @@
+#include "layout/IniText.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvilo;
+
+namespace {
+
+// Hands out the text a few bytes at a time, so that every line, header and byte-order mark
+// falls across the pieces somewhere.
+class TricklingSource final : public ByteSource
+{
+public:
+    TricklingSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const auto count = std::min({size, m_piece, m_text.size()});
+        std::copy_n(m_text.data(), count, buffer);
+        m_text.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_piece;
+};
+
+const IniKey Keys[] = {{"route", "x"}, {"route", "cy"}, {"pan", "x"}, {"info", "y"}};
+const IniAssignment Assignments[] = {
+    {"route", "x", "1"}, {"route", "cy", "2"}, {"pan", "x", "3"}, {"info", "y", "4"}};
+
+std::string other(std::size_t bytes)
+{
+    std::string text;
+    for (int n = 0; text.size() < bytes; ++n)
+        text +=
+            "[other" + std::to_string(n) + "]\r\nkey=value " + std::to_string(n) + "\r\n; note\r\n";
+    return text;
+}
+
+std::string utf16le(std::string_view text)
+{
+    std::string out = "\xFF\xFE";
+    for (const char c : text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+class IniStream : public testing::TestWithParam<std::string>
+{};
+
+} // namespace
+
+TEST_P(IniStream, PiecesGiveTheSameResultAsTheWholeText)
+{
+    const auto& text = GetParam();
+    const auto values = ReadIniValues(text, Keys);
+    const auto updated = UpdateIniText(text, Assignments);
+    for (const std::size_t piece : {1UL, 2UL, 3UL, 7UL, 4096UL}) {
+        TricklingSource reading(text, piece);
+        EXPECT_EQ(ReadIniValues(reading, Keys), values) << "piece " << piece;
+        TricklingSource updating(text, piece);
+        TextSink sink;
+        UpdateIni(updating, sink, Assignments);
+        EXPECT_EQ(sink.text(), updated) << "piece " << piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniStream,
+    testing::Values(std::string(), "[route]", "\xEF\xBB\xBF[route]\nx=5\n\n  \n[pan]\r\n",
+                    " \t[ROUTE] ; c\r\n x = '5' \r\n\r\n[info]\ny=\r",
+                    utf16le("[route]\r\nx=9\r\n[info]"), utf16le("[pan]\nx=1") + "\x01",
+                    // the layout after and between stretches larger than the reading buffer
+                    other(200'000) + "[route]\r\nx=7\r\n" + other(100'000) + "[info]\r\ny=1",
+                    "[route]\nx=" + std::string(300'000, '8') + "\n   [pan]\nx=2\n",
+                    std::string(150'000, ' ') + "[route]\nx=3\n" + std::string(70'000, '\n')));
+
+TEST(IniStreamLimits, ReadingStopsAfterTheLastAskedSection)
+{
+    // Endless text after the layout: reading must not need it.
+    class Endless final : public ByteSource
+    {
+    public:
+        std::size_t read(char* buffer, std::size_t size) override
+        {
+            const std::string_view head = "[route]\nx=1\ncy=2\n[pan]\nx=3\n[info]\ny=4\n[rest]\n";
+            if (m_sent < head.size()) {
+                const auto count = std::min(size, head.size() - m_sent);
+                std::copy_n(head.data() + m_sent, count, buffer);
+                m_sent += count;
+                return count;
+            }
+            std::fill_n(buffer, size, 'z');
+            return size;
+        }
+
+    private:
+        std::size_t m_sent = 0;
+    } source;
+    const auto values = ReadIniValues(source, Keys);
+    EXPECT_EQ(values, (std::vector<std::optional<std::string>>{"1", "2", "3", "4"}));
+}
