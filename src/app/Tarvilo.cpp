@@ -1,5 +1,6 @@
-// The program entry: without arguments it opens the main window; any argument asks for one of
-// the modes without a window (see RunCommandLine).
+// The program entry: without arguments it opens the main window, and with one file name the
+// window with that layout loaded; options ask for one of the modes without a window (see
+// RunCommandLine).
 
 #include "gui/ApplicationSetup.h"
 #include "gui/CommandLine.h"
@@ -12,8 +13,12 @@
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::optional<WindowStart> start = WindowStartFor(arguments);
     // The modes without a window must work without a display and print only their own output.
-    const bool windowless = argc > 1;
+    const bool windowless = !start;
     if (windowless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<DisplayGuard> guard(std::in_place, windowless
@@ -30,6 +35,8 @@ int main(int argc, char* argv[])
     }
     TForm1 form;
     Form1 = &form;
+    if (!start->layoutFile.isEmpty())
+        form.openLayoutFile(start->layoutFile);
     form.show();
     const int status = QApplication::exec();
     Form1 = nullptr;

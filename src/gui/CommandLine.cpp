@@ -1,41 +1,67 @@
 #include "gui/CommandLine.h"
 
-#include "gui/PreviewControls.h"
 #include "gui/RenderPreviews.h"
 #include "gui/Unit1.h"
-#include "layout/LayoutFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
-int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+namespace {
+
+// The program's own options and the parser that knows them.
+struct Options
 {
+    Options();
+
     QCommandLineParser parser;
+    const QCommandLineOption help;
+    const QCommandLineOption version;
+    const QCommandLineOption render;
+    const QCommandLineOption scale;
+};
+
+Options::Options()
+    : help(parser.addHelpOption()), version(parser.addVersionOption()),
+      render(QStringLiteral("render"),
+             QStringLiteral("Zeichnet die beiden Bildschirmvorschauen, links die schematische und "
+                            "rechts die Kartenansicht, ohne Fenster in die PNG-Datei <Bild>."),
+             QStringLiteral("Bild")),
+      scale(QStringLiteral("scale"),
+            QStringLiteral("Vergrößert das Bild von --render um den Faktor <N> (1 bis %1) mit "
+                           "scharfen Pixeln.")
+                .arg(MaxRenderScale),
+            QStringLiteral("N"), QStringLiteral("1"))
+{
     parser.setApplicationDescription(
         QStringLiteral("Tarvilo bearbeitet Skin-Layouts für den Mobile Navigator|4. Ohne "
-                       "Argumente öffnet es sein Fenster."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption render(
-        QStringLiteral("render"),
-        QStringLiteral("Zeichnet die beiden Bildschirmvorschauen, links die schematische und "
-                       "rechts die Kartenansicht, ohne Fenster in die PNG-Datei <Bild>."),
-        QStringLiteral("Bild"));
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QStringLiteral("Vergrößert das Bild von --render um den Faktor <N> (1 bis %1) mit "
-                       "scharfen Pixeln.")
-            .arg(MaxRenderScale),
-        QStringLiteral("N"), QStringLiteral("1"));
+                       "Optionen öffnet es sein Fenster, mit der Layout-Datei geladen wie mit "
+                       "„Öffnen“."));
     parser.addOptions({render, scale});
     parser.addPositionalArgument(
         QStringLiteral("Datei"),
-        QStringLiteral("Layout-Datei für --render, geladen wie mit „Öffnen“; ohne sie gelten "
-                       "die eingebauten Vorgaben."),
+        QStringLiteral("Layout-Datei, geladen wie mit „Öffnen“; ohne sie gelten die eingebauten "
+                       "Vorgaben."),
         QStringLiteral("[Datei]"));
+}
 
+} // namespace
+
+std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
+{
+    Options options;
+    if (!options.parser.parse(arguments) || !options.parser.optionNames().isEmpty())
+        return std::nullopt;
+    const QStringList files = options.parser.positionalArguments();
+    if (files.size() > 1)
+        return std::nullopt;
+    return WindowStart{files.value(0)};
+}
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    Options options;
+    QCommandLineParser& parser = options.parser;
     const auto refuse = [&err](const QString& message) {
         err << QCoreApplication::applicationName() << ": " << message << Qt::endl;
         return ExitBadArguments;
@@ -44,32 +70,32 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return refuse(parser.errorText());
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments); // prints the help with Qt's own options and exits with 0
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         out << parser.helpText();
         return ExitSuccess;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
             << Qt::endl;
         return ExitSuccess;
     }
     const QStringList files = parser.positionalArguments();
-    if (!parser.isSet(render))
-        return refuse(QStringLiteral("Ohne --render nimmt Tarvilo keine Argumente an."));
+    if (!parser.isSet(options.render))
+        return refuse(QStringLiteral("Ohne --render nimmt Tarvilo nur eine Layout-Datei an."));
     if (files.size() > 1)
         return refuse(
             QStringLiteral("--render nimmt nur eine Layout-Datei, nicht %1.").arg(files.size()));
     bool isNumber = false;
-    const int factor = parser.value(scale).toInt(&isNumber);
+    const int factor = parser.value(options.scale).toInt(&isNumber);
     if (!isNumber || factor < 1 || factor > MaxRenderScale)
         return refuse(QStringLiteral("--scale erwartet eine ganze Zahl von 1 bis %1, nicht „%2“.")
                           .arg(MaxRenderScale)
-                          .arg(parser.value(scale)));
+                          .arg(parser.value(options.scale)));
 
     TForm1 form;
     if (!files.isEmpty())
-        tarvilo::ReadLayoutFile(QFile::encodeName(files.front()).toStdString(), form.previews());
-    const QString target = parser.value(render);
+        form.openLayoutFile(files.front());
+    const QString target = parser.value(options.render);
     if (!RenderPreviews(form, factor).save(target, "PNG")) {
         err << QCoreApplication::applicationName() << ": "
             << QStringLiteral("%1 kann nicht geschrieben werden.").arg(target) << Qt::endl;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <optional>
 
 class QTextStream;
 
@@ -8,6 +10,18 @@ class QTextStream;
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitBadArguments = 2;
+
+// A start with the main window, and the layout file it loads (empty: none, the built-in defaults).
+struct WindowStart
+{
+    QString layoutFile;
+};
+
+// Judges the arguments (the program name first) before the application object exists: no
+// argument, or one file name alone, starts the main window; returns nothing for every other call
+// (an option of the program, an unknown option, more than one file), which RunCommandLine() then
+// handles without a window.
+std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
 
 // Runs the mode that the arguments (the program name first) ask for, without any window: --help
 // and --version print to out (--help-all, with Qt's own options, prints through Qt to standard

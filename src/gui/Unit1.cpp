@@ -3,16 +3,20 @@
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
+#include "gui/LayoutFileDialog.h"
+#include "gui/MessageBoxes.h"
 #include "gui/Notebook.h"
 #include "gui/Pictures.h"
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
+#include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
 
-#include <QFileDialog>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -147,10 +151,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
 
     buildMenu();
-    OpenDialog1 = named(new QFileDialog(this), "OpenDialog1");
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    SaveDialog1 = named(new QFileDialog(this), "SaveDialog1");
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
+    SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
+    connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
+    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(Info1, &QAction::triggered, this, &TForm1::Button4Click);
+    connect(Beenden1, &QAction::triggered, this, &TForm1::Button5Click);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }
@@ -238,4 +244,43 @@ void TForm1::reset_element()
 void TForm1::reset_all()
 {
     tarvilo::ResetAll(*m_previews);
+}
+
+void TForm1::Read_INI()
+{
+    if (const std::optional<QString> fileName = OpenDialog1->execute())
+        openLayoutFile(*fileName);
+}
+
+void TForm1::openLayoutFile(const QString& fileName)
+{
+    OpenDialog1->remember(fileName);
+    tarvilo::ReadLayoutFile(QFile::encodeName(fileName).toStdString(), *m_previews);
+}
+
+void TForm1::Speichern1Click()
+{
+    const std::optional<QString> fileName = SaveDialog1->execute();
+    if (!fileName)
+        return;
+    // An exception must not leave a handler through Qt's event loop, so the failure is shown
+    // here, where it would leave the handler, as the application's error display shows any.
+    try {
+        tarvilo::WriteLayoutFile(QFile::encodeName(*fileName).toStdString(), *m_previews);
+    } catch (const std::exception& error) {
+        ShowApplicationError(QFile::decodeName(error.what()));
+    }
+}
+
+void TForm1::Button4Click()
+{
+    ShowInfoBox();
+}
+
+void TForm1::Button5Click()
+{
+    // exit() rather than quit() or close(): it ends the event loop at once, without closing the
+    // windows first, which could be refused.
+    if (ConfirmProgramEnd())
+        QCoreApplication::exit(0);
 }

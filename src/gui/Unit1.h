@@ -8,11 +8,11 @@
 
 class BevelPanel;
 class CaptionLabel;
+class LayoutFileDialog;
 class Notebook;
 class PreviewControls;
 class PushButton;
 class QAction;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -42,8 +42,8 @@ public:
     QAction* N2;
     QAction* Beenden1;
     QAction* Info1;
-    QFileDialog* OpenDialog1;
-    QFileDialog* SaveDialog1;
+    LayoutFileDialog* OpenDialog1;
+    LayoutFileDialog* SaveDialog1;
 
     BevelPanel* Panel1;
     Notebook* nb_karte;
@@ -92,6 +92,25 @@ public slots:
 
     // Puts every element back to its default; the selection and the value fields stay.
     void reset_all();
+
+    // Menu "Ö&ffnen": asks for a file in OpenDialog1 and loads its layout; cancelling changes
+    // nothing.
+    void Read_INI();
+
+    // Menu "&Speichern": asks for a file in SaveDialog1 and writes the layout into it; a failed
+    // write shows the application's error display, and the window stays as it was.
+    void Speichern1Click();
+
+    // Menu "&Info": shows the Info box.
+    void Button4Click();
+
+    // Menu "&Beenden": asks whether to end the program and on "&Ja" ends its event loop with exit
+    // code 0 at once, saving nothing.
+    void Button5Click();
+
+    // Loads the layout of the file as "Ö&ffnen" does when the file is chosen in OpenDialog1, which
+    // then starts with it; a missing or unreadable file gives every stored element 0, 0, 0, 0.
+    void openLayoutFile(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;

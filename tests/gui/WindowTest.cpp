@@ -1,6 +1,7 @@
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
+#include "gui/LayoutFileDialog.h"
 #include "gui/Notebook.h"
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"

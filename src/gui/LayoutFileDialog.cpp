@@ -1,0 +1,79 @@
+#include "gui/LayoutFileDialog.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+// The filter with its pattern; selectNameFilter() needs that, but with the patterns hidden
+// selectedNameFilter() may give the label alone.
+QString fullFilter(const QString& chosen)
+{
+    for (const QString& filter : LayoutFileDialog::layoutFilters()) {
+        if (filter == chosen || filter.startsWith(chosen + QStringLiteral(" (")))
+            return filter;
+    }
+    return LayoutFileDialog::layoutFilters().front();
+}
+
+} // namespace
+
+const QStringList& LayoutFileDialog::layoutFilters()
+{
+    // "*" rather than "*.*", which on Linux would leave out every name without a dot.
+    static const QStringList filters{QStringLiteral("INI-Dateien (*.INI)"),
+                                     QStringLiteral("Textdateien (*.TXT)"),
+                                     QStringLiteral("alle Dateien (*)")};
+    return filters;
+}
+
+LayoutFileDialog::LayoutFileDialog(AcceptMode mode, QWidget* parent) : QFileDialog(parent)
+{
+    // The desktop's own dialogs differ in how they match patterns and whether they ask before
+    // replacing a file; Qt's dialog does the same everywhere.
+    setOption(DontUseNativeDialog);
+    setOption(HideNameFilterDetails);
+    setAcceptMode(mode);
+    setFileMode(AnyFile);
+    setNameFilters(layoutFilters());
+    // Without QDir::CaseSensitive the patterns match names in any letter case, so "*.INI" also
+    // lists "layout.ini", as on the systems the skins come from.
+    setFilter(filter() & ~QDir::CaseSensitive);
+    // Qt would start in the folder last visited in any of its file dialogs, even in an earlier
+    // run; nothing is to be remembered from one run to the next.
+    m_folder = QDir::currentPath();
+    m_filter = layoutFilters().front();
+}
+
+std::optional<QString> LayoutFileDialog::execute()
+{
+    restoreRemembered();
+    if (exec() != Accepted || selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = selectedFiles().front();
+    remember(chosen);
+    m_filter = fullFilter(selectedNameFilter());
+    return chosen;
+}
+
+void LayoutFileDialog::remember(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    m_fileName = file.absoluteFilePath();
+    m_folder = file.absolutePath();
+}
+
+void LayoutFileDialog::restoreRemembered()
+{
+    // A cancelled use may have left another folder, filter or typed name behind.
+    setDirectory(m_folder);
+    selectNameFilter(m_filter);
+    if (!m_fileName.isEmpty()) {
+        selectFile(m_fileName);
+        return;
+    }
+    // selectFile() ignores an empty name, so the name field is emptied directly; Qt has named
+    // it so since its first file dialog of this kind.
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clear();
+}

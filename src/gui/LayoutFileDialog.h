@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+#include <optional>
+
+// The open or save dialog for layout files: Qt's own file dialog, the same on every desktop, with
+// the filters "INI-Dateien", "Textdateien" and "alle Dateien" shown by their labels, any typed
+// name taken as typed (no extension added, need not exist), and, when saving, a question before
+// an existing file is replaced. Between two uses in one run it keeps the file and the filter last
+// chosen in it.
+class LayoutFileDialog : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    // The three filters in the order shown, each a label and its pattern.
+    static const QStringList& layoutFilters();
+
+    // A dialog that opens (AcceptOpen) or saves (AcceptSave), whose first use starts in the
+    // working folder with an empty name and the first filter.
+    LayoutFileDialog(AcceptMode mode, QWidget* parent);
+
+    // Shows the dialog modally with the remembered file (in its folder, or an empty name in the
+    // remembered folder) and filter; returns the full name of the chosen file, remembering it and
+    // the filter, or nothing when the user cancels or closes the dialog, which changes nothing.
+    std::optional<QString> execute();
+
+    // Makes the file the one the next use starts with, as if it had been chosen in the dialog;
+    // a relative name counts from the working folder.
+    void remember(const QString& fileName);
+
+private:
+    void restoreRemembered();
+
+    QString m_folder;
+    QString m_fileName;
+    QString m_filter;
+};

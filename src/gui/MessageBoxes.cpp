@@ -1,0 +1,75 @@
+#include "gui/MessageBoxes.h"
+
+#include "gui/ApplicationSetup.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+// Shows text with the buttons labelled as given, left to right, the first being the default and
+// Escape and the close button choosing escapeButton; returns the index of the chosen button.
+qsizetype showBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                  const QStringList& buttons, qsizetype escapeButton = 0)
+{
+    // Without a parent Qt centres the box on the screen; exec() makes it application modal.
+    QMessageBox box(icon, caption, text);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton*> pushButtons;
+    // One role for all buttons keeps them in the given order, which the roles of "Yes" and "No"
+    // would not: some desktops put the affirmative button on the right.
+    for (const QString& label : buttons)
+        pushButtons << box.addButton(label, QMessageBox::ActionRole);
+    box.setDefaultButton(pushButtons.front());
+    box.setEscapeButton(pushButtons.at(escapeButton));
+    box.exec();
+    return pushButtons.indexOf(box.clickedButton());
+}
+
+} // namespace
+
+QString InfoText()
+{
+    return ProgramTitle() +
+           QStringLiteral(
+               "\n"
+               "\n"
+               "Dieses kleine Programm soll, wenn es denn von mir weiterentwickelt und\n"
+               "freigegeben wird, den Mitgliedern von FELSKAMP bei der Bearbeitung\n"
+               "eigener Skins für den Mobile Navigator|4 helfen.\n"
+               "\n"
+               "Wichtiger Hinweis!\n"
+               "Es handelt sich hier um eine absolute Alpha-Version des Programms!\n"
+               "Für Fehler bzw. Schäden, die durch die Verwendung des Programms oder durch\n"
+               "die Nutzung der mit diesem Programm ermittelten Einstellwerte entstehen,\n"
+               "übernehme ich keinerlei Haftung!\n"
+               "\n"
+               "Feedback via E-Mail oder im Forum\n");
+}
+
+void ShowInfoBox()
+{
+    showBox(QMessageBox::Information, QStringLiteral("Information"), InfoText(),
+            {QStringLiteral("OK")});
+}
+
+bool ConfirmProgramEnd()
+{
+    return showBox(QMessageBox::Question, QStringLiteral("Bestätigen"),
+                   QStringLiteral("Programm jetzt beenden?"),
+                   {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 1) == 0;
+}
+
+QString ErrorDisplayText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowApplicationError(const QString& message)
+{
+    showBox(QMessageBox::Critical, ProgramTitle(), ErrorDisplayText(message),
+            {QStringLiteral("OK")});
+}
