@@ -1,6 +1,7 @@
 #include "IniText.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace tarvilo {
@@ -174,7 +175,7 @@ template <class Unit> struct Line
 template <class Unit> class LineStream
 {
 public:
-    explicit LineStream(Decoder& decoder) : m_decoder(decoder), m_buffer(ChunkUnits, Unit()) {}
+    explicit LineStream(Decoder& decoder) : m_decoder(decoder) {}
 
     bool next(Line<Unit>& line)
     {
@@ -275,20 +276,39 @@ private:
     bool fill()
     {
         if (m_pos > 0) {
-            std::copy(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_pos),
-                      m_buffer.begin() + static_cast<std::ptrdiff_t>(m_end), m_buffer.begin());
+            std::copy(m_buffer.data() + m_pos, m_buffer.data() + m_end, m_buffer.data());
             m_end -= m_pos;
             m_pos = 0;
         }
         if (m_end == m_buffer.size())
-            m_buffer.resize(2 * m_buffer.size());
+            m_buffer.grow(m_end);
         const auto n = m_decoder.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
         m_end += n;
         return n > 0;
     }
 
     Decoder& m_decoder;
-    Text<Unit> m_buffer;
+    // Uninitialised, unlike a string: a small file touches only the memory it is read into.
+    class Buffer
+    {
+    public:
+        Unit* data() const { return m_units.get(); }
+        std::size_t size() const { return m_size; }
+        Unit operator[](std::size_t i) const { return m_units[i]; }
+        void grow(std::size_t used)
+        {
+            auto units = std::make_unique_for_overwrite<Unit[]>(2 * m_size);
+            std::copy_n(m_units.get(), used, units.get());
+            m_units = std::move(units);
+            m_size *= 2;
+        }
+
+    private:
+        std::size_t m_size = ChunkUnits;
+        std::unique_ptr<Unit[]> m_units = std::make_unique_for_overwrite<Unit[]>(ChunkUnits);
+    };
+
+    Buffer m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     Text<Unit> m_lineBreak;
