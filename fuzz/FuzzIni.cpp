@@ -265,26 +265,6 @@ void checkUpdate(std::string_view text, const IniOracle& oracle,
                                  "\n  result " + quoted(out) + "\n  model  " + quoted(expected));
 }
 
-// Hands out the text a few bytes at a time, so that lines, headers and byte-order marks fall
-// across the pieces that the streaming reader and updater get.
-class TricklingSource final : public tarvilo::ByteSource
-{
-public:
-    TricklingSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
-
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const auto count = std::min({size, m_piece, m_text.size()});
-        std::copy_n(m_text.data(), count, buffer);
-        m_text.remove_prefix(count);
-        return count;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_piece;
-};
-
 void checkPieces(std::string_view text, const std::vector<Planned>& planned)
 {
     const std::size_t piece = 1 + mixed(text.size()) % 13;
@@ -294,10 +274,10 @@ void checkPieces(std::string_view text, const std::vector<Planned>& planned)
         assignments.push_back({p.section, p.key, std::to_string(p.value)});
         keys.push_back({p.section, p.key});
     }
-    TricklingSource reading(text, piece);
+    tarvilo::TextSource reading(text, piece);
     require(tarvilo::ReadIniValues(reading, keys) == tarvilo::ReadIniValues(text, keys),
             "reading in pieces of " + std::to_string(piece) + " differs");
-    TricklingSource updating(text, piece);
+    tarvilo::TextSource updating(text, piece);
     tarvilo::TextSink sink;
     tarvilo::UpdateIni(updating, sink, assignments);
     require(sink.text() == tarvilo::UpdateIniText(text, assignments),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,15 +28,19 @@ public:
     virtual void write(std::string_view bytes) = 0;
 };
 
-// A text in memory as a source; the text must outlive it.
+// A text in memory as a source, handed out at most piece bytes at a time (small pieces show how
+// a reader copes with lines that arrive in parts); the text must outlive it.
 class TextSource final : public ByteSource
 {
 public:
-    explicit TextSource(std::string_view text) : m_text(text) {}
+    explicit TextSource(std::string_view text, std::size_t piece = SIZE_MAX)
+        : m_text(text), m_piece(piece)
+    {}
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
     std::string_view m_text;
+    std::size_t m_piece;
 };
 
 // Collects what is written into a string.

@@ -6,26 +6,6 @@ using namespace tarvilo;
 
 namespace {
 
-// Hands out the text a few bytes at a time, so that every line, header and byte-order mark
-// falls across the pieces somewhere.
-class TricklingSource final : public ByteSource
-{
-public:
-    TricklingSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
-
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const auto count = std::min({size, m_piece, m_text.size()});
-        std::copy_n(m_text.data(), count, buffer);
-        m_text.remove_prefix(count);
-        return count;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_piece;
-};
-
 const IniKey Keys[] = {{"route", "x"}, {"route", "cy"}, {"pan", "x"}, {"info", "y"}};
 const IniAssignment Assignments[] = {
     {"route", "x", "1"}, {"route", "cy", "2"}, {"pan", "x", "3"}, {"info", "y", "4"}};
@@ -60,9 +40,9 @@ TEST_P(IniStream, PiecesGiveTheSameResultAsTheWholeText)
     const auto values = ReadIniValues(text, Keys);
     const auto updated = UpdateIniText(text, Assignments);
     for (const std::size_t piece : {1UL, 2UL, 3UL, 7UL, 4096UL}) {
-        TricklingSource reading(text, piece);
+        TextSource reading(text, piece);
         EXPECT_EQ(ReadIniValues(reading, Keys), values) << "piece " << piece;
-        TricklingSource updating(text, piece);
+        TextSource updating(text, piece);
         TextSink sink;
         UpdateIni(updating, sink, Assignments);
         EXPECT_EQ(sink.text(), updated) << "piece " << piece;
