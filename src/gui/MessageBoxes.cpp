@@ -1,8 +1,8 @@
 #include "gui/MessageBoxes.h"
 
 #include "gui/ApplicationSetup.h"
+#include "gui/CentredMessageBox.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 
@@ -10,11 +10,10 @@ namespace {
 
 // Shows text with the buttons labelled as given, left to right, the first being the default and
 // Escape and the close button choosing escapeButton; returns the index of the chosen button.
-qsizetype showBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                  const QStringList& buttons, qsizetype escapeButton = 0)
+qsizetype showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text, const QStringList& buttons, qsizetype escapeButton = 0)
 {
-    // Without a parent Qt centres the box on the screen; exec() makes it application modal.
-    QMessageBox box(icon, caption, text);
+    CentredMessageBox box(icon, caption, text, parent);
     box.setTextFormat(Qt::PlainText);
     QList<QPushButton*> pushButtons;
     // One role for all buttons keeps them in the given order, which the roles of "Yes" and "No"
@@ -48,15 +47,15 @@ QString InfoText()
                "Feedback via E-Mail oder im Forum\n");
 }
 
-void ShowInfoBox()
+void ShowInfoBox(QWidget* parent)
 {
-    showBox(QMessageBox::Information, QStringLiteral("Information"), InfoText(),
+    showBox(parent, QMessageBox::Information, QStringLiteral("Information"), InfoText(),
             {QStringLiteral("OK")});
 }
 
-bool ConfirmProgramEnd()
+bool ConfirmProgramEnd(QWidget* parent)
 {
-    return showBox(QMessageBox::Question, QStringLiteral("Bestätigen"),
+    return showBox(parent, QMessageBox::Question, QStringLiteral("Bestätigen"),
                    QStringLiteral("Programm jetzt beenden?"),
                    {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 1) == 0;
 }
@@ -68,8 +67,8 @@ QString ErrorDisplayText(const QString& message)
     return message;
 }
 
-void ShowApplicationError(const QString& message)
+void ShowApplicationError(QWidget* parent, const QString& message)
 {
-    showBox(QMessageBox::Critical, ProgramTitle(), ErrorDisplayText(message),
+    showBox(parent, QMessageBox::Critical, ProgramTitle(), ErrorDisplayText(message),
             {QStringLiteral("OK")});
 }

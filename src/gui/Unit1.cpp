@@ -268,19 +268,19 @@ void TForm1::Speichern1Click()
     try {
         tarvilo::WriteLayoutFile(QFile::encodeName(*fileName).toStdString(), *m_previews);
     } catch (const std::exception& error) {
-        ShowApplicationError(QFile::decodeName(error.what()));
+        ShowApplicationError(this, QFile::decodeName(error.what()));
     }
 }
 
 void TForm1::Button4Click()
 {
-    ShowInfoBox();
+    ShowInfoBox(this);
 }
 
 void TForm1::Button5Click()
 {
     // exit() rather than quit() or close(): it ends the event loop at once, without closing the
     // windows first, which could be refused.
-    if (ConfirmProgramEnd())
+    if (ConfirmProgramEnd(this))
         QCoreApplication::exit(0);
 }

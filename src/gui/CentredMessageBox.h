@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QShowEvent;
+
+// Qt's standard message box, shown centred on the screen rather than over its parent window; the
+// parent keeps it on top of the window and gets the focus back when it closes.
+class CentredMessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    CentredMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,329 @@
+#include "ModalAnswer.h"
+#include "gui/ApplicationSetup.h"
+#include "gui/CaptionLabel.h"
+#include "gui/MessageBoxes.h"
+#include "gui/PreviewControls.h"
+#include "gui/Unit1.h"
+#include "widgets/TRxSpinEdit.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+
+using tarvilo::PreviewControl;
+
+namespace {
+
+// What a user sees of a message box.
+struct SeenBox
+{
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList buttons; // left to right
+    QString defaultButton;
+    bool plainText = false;
+    bool centred = false;
+};
+
+SeenBox look(QMessageBox& box)
+{
+    QList<QAbstractButton*> buttons = box.buttons();
+    std::ranges::sort(buttons, {},
+                      [](const QAbstractButton* b) { return b->mapToGlobal(QPoint()).x(); });
+    SeenBox seen{box.windowTitle(),
+                 box.icon(),
+                 box.text(),
+                 {},
+                 {},
+                 box.textFormat() == Qt::PlainText,
+                 false};
+    for (const QAbstractButton* button : buttons)
+        seen.buttons << button->text();
+    if (box.defaultButton())
+        seen.defaultButton = box.defaultButton()->text();
+    const QPoint offset = box.frameGeometry().center() - box.screen()->availableGeometry().center();
+    seen.centred = offset.manhattanLength() <= 2;
+    return seen;
+}
+
+QAbstractButton* buttonLabelled(QMessageBox& box, const QString& label)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == label)
+            return button;
+    }
+    return nullptr;
+}
+
+// The ways a user closes a message box.
+enum class Closing { Enter, Escape, CloseButton, ClickOk, ClickJa, ClickNein };
+
+void close(QMessageBox& box, Closing closing)
+{
+    switch (closing) {
+    case Closing::Enter:
+        QTest::keyClick(&box, Qt::Key_Return);
+        break;
+    case Closing::Escape:
+        QTest::keyClick(&box, Qt::Key_Escape);
+        break;
+    case Closing::CloseButton:
+        box.close(); // what the window's close button asks for
+        break;
+    case Closing::ClickOk:
+        QTest::mouseClick(buttonLabelled(box, QStringLiteral("OK")), Qt::LeftButton);
+        break;
+    case Closing::ClickJa:
+        QTest::mouseClick(buttonLabelled(box, QStringLiteral("&Ja")), Qt::LeftButton);
+        break;
+    case Closing::ClickNein:
+        QTest::mouseClick(buttonLabelled(box, QStringLiteral("&Nein")), Qt::LeftButton);
+        break;
+    }
+}
+
+// A shown, active main window with an element selected and moved.
+struct Editor
+{
+    Editor()
+    {
+        form.show();
+        // Away from the middle of the screen, where the boxes belong.
+        form.move(0, 0);
+        active = QTest::qWaitForWindowActive(&form);
+        form.btn_routeClick(PreviewControl::btn_zoomin);
+        form.previews().setRect(PreviewControl::btn_zoomin, {10, 20, 30, 40});
+        form.posx->setText(QStringLiteral("77"));
+    }
+
+    // Everything in the window that a command could change.
+    QStringList state()
+    {
+        QStringList all{active_element,     form.lbl_element->text(), form.breite->text(),
+                        form.hoehe->text(), form.posx->text(),        form.posy->text()};
+        for (const PreviewControl control : tarvilo::AllPreviewControls()) {
+            const tarvilo::TElementRect r = form.previews().rect(control);
+            all << QStringLiteral("%1 %2 %3 %4").arg(r.Width).arg(r.Height).arg(r.Left).arg(r.Top);
+        }
+        return all;
+    }
+
+    TForm1 form;
+    bool active = false;
+};
+
+// The exit status of an event loop that the program's end did not stop.
+constexpr int StillRunning = 42;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class MessageBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void infoText();
+    void infoBox_data();
+    void infoBox();
+    void exitQuestion_data();
+    void exitQuestion();
+    void menuKeys();
+    void errorDisplayText_data();
+    void errorDisplayText();
+    void errorDisplay();
+};
+
+void MessageBoxTest::initTestCase()
+{
+    SetUpApplication(*qApp);
+}
+
+void MessageBoxTest::infoText()
+{
+    const QStringList lines = InfoText().split(u'\n');
+    const QStringList expected{
+        "Tarvilo V0.1.1",
+        "",
+        "Dieses kleine Programm soll, wenn es denn von mir weiterentwickelt und",
+        "freigegeben wird, den Mitgliedern von FELSKAMP bei der Bearbeitung",
+        "eigener Skins für den Mobile Navigator|4 helfen.",
+        "",
+        "Wichtiger Hinweis!",
+        "Es handelt sich hier um eine absolute Alpha-Version des Programms!",
+        "Für Fehler bzw. Schäden, die durch die Verwendung des Programms oder durch",
+        "die Nutzung der mit diesem Programm ermittelten Einstellwerte entstehen,",
+        "übernehme ich keinerlei Haftung!",
+        "",
+        "Feedback via E-Mail oder im Forum",
+        "", // after the final line break
+    };
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], expected[i]);
+}
+
+void MessageBoxTest::infoBox_data()
+{
+    QTest::addColumn<Closing>("closing");
+
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Escape") << Closing::Escape;
+    QTest::newRow("close button") << Closing::CloseButton;
+    QTest::newRow("OK") << Closing::ClickOk;
+}
+
+void MessageBoxTest::infoBox()
+{
+    QFETCH(Closing, closing);
+
+    Editor editor;
+    QVERIFY(editor.active);
+    const QStringList before = editor.state();
+    for (int time = 0; time < 2; ++time) {
+        SeenBox seen;
+        ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+            seen = look(box);
+            close(box, closing);
+        });
+        editor.form.Info1->trigger();
+        QVERIFY(answer.given());
+        QCOMPARE(seen.caption, QStringLiteral("Information"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.text, InfoText());
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QVERIFY(seen.plainText);
+        QVERIFY(seen.centred);
+    }
+    QCOMPARE(editor.state(), before);
+}
+
+void MessageBoxTest::exitQuestion_data()
+{
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("Enter") << Closing::Enter << true;
+    QTest::newRow("&Ja") << Closing::ClickJa << true;
+    QTest::newRow("Escape") << Closing::Escape << false;
+    QTest::newRow("&Nein") << Closing::ClickNein << false;
+    QTest::newRow("close button") << Closing::CloseButton << false;
+}
+
+void MessageBoxTest::exitQuestion()
+{
+    QFETCH(Closing, closing);
+    QFETCH(bool, ends);
+
+    Editor editor;
+    QVERIFY(editor.active);
+    const QStringList before = editor.state();
+    SeenBox seen;
+    ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        seen = look(box);
+        close(box, closing);
+    });
+    // The command runs inside the application's event loop, as in the program; a loop that the
+    // command did not end is ended afterwards with another status.
+    QTimer::singleShot(0, &editor.form, [&] {
+        editor.form.Beenden1->trigger();
+        QTimer::singleShot(0, &editor.form, [] { QCoreApplication::exit(StillRunning); });
+    });
+    QCOMPARE(QApplication::exec(), ends ? 0 : StillRunning);
+    QVERIFY(answer.given());
+    QCOMPARE(seen.caption, QStringLiteral("Bestätigen"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.text, QStringLiteral("Programm jetzt beenden?"));
+    QCOMPARE(seen.buttons, QStringList({"&Ja", "&Nein"}));
+    QCOMPARE(seen.defaultButton, QStringLiteral("&Ja"));
+    QVERIFY(seen.plainText);
+    QVERIFY(seen.centred);
+    QCOMPARE(editor.state(), before);
+    QVERIFY(editor.form.isVisible());
+}
+
+void MessageBoxTest::menuKeys()
+{
+    Editor editor;
+    QVERIFY(editor.active);
+    QStringList captions;
+    ModalAnswer<QMessageBox> info([&](QMessageBox& box) {
+        captions << box.windowTitle();
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    QTest::keyClick(&editor.form, Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(info.given());
+
+    ModalAnswer<QMessageBox> exit([&](QMessageBox& box) {
+        captions << box.windowTitle();
+        QTest::keyClick(&box, Qt::Key_N, Qt::AltModifier);
+        // An access letter clicks its button a moment later, as if pressed by the mouse.
+        QTRY_VERIFY(!box.isVisible());
+    });
+    // Without a window manager nothing gives the window the focus back.
+    editor.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor.form));
+    QTest::keyClick(&editor.form, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
+    QTRY_VERIFY(exit.given());
+    QCOMPARE(captions, QStringList({"Information", "Bestätigen"}));
+}
+
+void MessageBoxTest::errorDisplayText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "nach /a/b.ini kann nicht geschrieben werden"
+                            << "nach /a/b.ini kann nicht geschrieben werden.";
+    QTest::newRow("full stop") << "Fehler."
+                               << "Fehler.";
+    QTest::newRow("slash sorts after") << "/tmp/"
+                                       << "/tmp/.";
+    QTest::newRow("digit") << "Code 5"
+                           << "Code 5.";
+    QTest::newRow("umlaut") << "schön"
+                            << "schön.";
+    QTest::newRow("exclamation sorts before") << "Halt!"
+                                              << "Halt!";
+    QTest::newRow("hyphen sorts before") << "Ende -"
+                                         << "Ende -";
+    QTest::newRow("closing parenthesis sorts before") << "(x)"
+                                                      << "(x)";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void MessageBoxTest::errorDisplayText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorDisplayText(message), shown);
+}
+
+void MessageBoxTest::errorDisplay()
+{
+    SeenBox seen;
+    ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        seen = look(box);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    ShowApplicationError(nullptr, QStringLiteral("nach /x/<y>.ini kann nicht geschrieben werden"));
+    QVERIFY(answer.given());
+    QCOMPARE(seen.caption, QStringLiteral("Tarvilo V0.1.1"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.text, QStringLiteral("nach /x/<y>.ini kann nicht geschrieben werden."));
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+    QVERIFY(seen.plainText);
+    QVERIFY(seen.centred);
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "MessageBoxTest.moc"
