@@ -1,10 +1,7 @@
+#include "EditedWindow.h"
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
-#include "gui/CaptionLabel.h"
 #include "gui/MessageBoxes.h"
-#include "gui/PreviewControls.h"
-#include "gui/Unit1.h"
-#include "widgets/TRxSpinEdit.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -12,8 +9,6 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
-
-using tarvilo::PreviewControl;
 
 namespace {
 
@@ -86,36 +81,6 @@ void close(QMessageBox& box, Closing closing)
     }
 }
 
-// A shown, active main window with an element selected and moved.
-struct Editor
-{
-    Editor()
-    {
-        form.show();
-        // Away from the middle of the screen, where the boxes belong.
-        form.move(0, 0);
-        active = QTest::qWaitForWindowActive(&form);
-        form.btn_routeClick(PreviewControl::btn_zoomin);
-        form.previews().setRect(PreviewControl::btn_zoomin, {10, 20, 30, 40});
-        form.posx->setText(QStringLiteral("77"));
-    }
-
-    // Everything in the window that a command could change.
-    QStringList state()
-    {
-        QStringList all{active_element,     form.lbl_element->text(), form.breite->text(),
-                        form.hoehe->text(), form.posx->text(),        form.posy->text()};
-        for (const PreviewControl control : tarvilo::AllPreviewControls()) {
-            const tarvilo::TElementRect r = form.previews().rect(control);
-            all << QStringLiteral("%1 %2 %3 %4").arg(r.Width).arg(r.Height).arg(r.Left).arg(r.Top);
-        }
-        return all;
-    }
-
-    TForm1 form;
-    bool active = false;
-};
-
 // The exit status of an event loop that the program's end did not stop.
 constexpr int StillRunning = 42;
 
@@ -183,7 +148,7 @@ void MessageBoxTest::infoBox()
 {
     QFETCH(Closing, closing);
 
-    Editor editor;
+    EditedWindow editor;
     QVERIFY(editor.active);
     const QStringList before = editor.state();
     for (int time = 0; time < 2; ++time) {
@@ -221,7 +186,7 @@ void MessageBoxTest::exitQuestion()
     QFETCH(Closing, closing);
     QFETCH(bool, ends);
 
-    Editor editor;
+    EditedWindow editor;
     QVERIFY(editor.active);
     const QStringList before = editor.state();
     SeenBox seen;
@@ -250,7 +215,7 @@ void MessageBoxTest::exitQuestion()
 
 void MessageBoxTest::menuKeys()
 {
-    Editor editor;
+    EditedWindow editor;
     QVERIFY(editor.active);
     QStringList captions;
     ModalAnswer<QMessageBox> info([&](QMessageBox& box) {

@@ -8,14 +8,17 @@
 #include <QTimer>
 #include <functional>
 
-// Answers the next modal dialog of type Dialog as a user would: once it is the active modal
-// widget, shown and active, calls the answer with it from inside the dialog's own event loop.
+// Answers the next modal dialog of type Dialog (that the filter accepts) as a user would: once it
+// is the active modal widget, shown and active, calls the answer with it from inside the dialog's
+// own event loop.
 // An answer that leaves the dialog open (a failed check returns early) fails the test and closes
 // the dialog, so that the command under test still ends.
 template <typename Dialog> class ModalAnswer
 {
 public:
-    explicit ModalAnswer(std::function<void(Dialog&)> answer) : m_answer(std::move(answer))
+    explicit ModalAnswer(std::function<void(Dialog&)> answer,
+                         std::function<bool(const Dialog&)> filter = {})
+        : m_answer(std::move(answer)), m_filter(std::move(filter))
     {
         // Polling, since Qt announces no modal dialog; each look costs next to nothing.
         m_timer.setInterval(1);
@@ -30,7 +33,8 @@ private:
     void look()
     {
         QPointer<Dialog> dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow() ||
+            (m_filter && !m_filter(*dialog)))
             return;
         m_timer.stop();
         m_given = true;
@@ -42,6 +46,7 @@ private:
     }
 
     std::function<void(Dialog&)> m_answer;
+    std::function<bool(const Dialog&)> m_filter;
     QTimer m_timer;
     bool m_given = false;
 };
