@@ -35,6 +35,7 @@ class ProgramTest : public QObject
     Q_OBJECT
 
 private slots:
+    void windowWithoutDisplay_data();
     void windowWithoutDisplay();
     void modesWithoutDisplay_data();
     void modesWithoutDisplay();
@@ -43,9 +44,18 @@ private:
     QTemporaryDir m_dir;
 };
 
+void ProgramTest::windowWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no argument") << QStringList{};
+    // A file to open asks for the window too, not for a mode without one.
+    QTest::newRow("layout file") << QStringList{m_dir.filePath("layout.ini")};
+}
+
 void ProgramTest::windowWithoutDisplay()
 {
-    const Finished run = runWithoutDisplay({});
+    QFETCH(QStringList, arguments);
+    const Finished run = runWithoutDisplay(arguments);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QByteArray(DisplayGuard::message()) + '\n');
     QVERIFY(run.out.isEmpty());
@@ -66,6 +76,10 @@ void ProgramTest::modesWithoutDisplay_data()
     QTest::newRow("help with Qt's options")
         << QStringList{"--help-all"} << 0 << QByteArray("-platform") << 0;
     QTest::newRow("Qt option only") << QStringList{"-style", "fusion"} << 2 << QByteArray() << 1;
+    QTest::newRow("render with file") << QStringList{"--render", m_dir.filePath("file.png"),
+                                                     "--scale", "2", m_dir.filePath("fehlt.ini")}
+                                      << 0 << QByteArray() << 0;
+    QTest::newRow("two files") << QStringList{"a.ini", "b.ini"} << 2 << QByteArray() << 1;
 }
 
 void ProgramTest::modesWithoutDisplay()

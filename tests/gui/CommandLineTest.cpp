@@ -1,0 +1,52 @@
+#include "gui/CommandLine.h"
+
+#include <QTest>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowStart_data();
+    void windowStart();
+};
+
+void CommandLineTest::windowStart_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program name
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("layoutFile");
+
+    QTest::newRow("nothing") << QStringList{} << true << "";
+    QTest::newRow("file") << QStringList{"/home/skins/layout.ini"} << true
+                          << "/home/skins/layout.ini";
+    QTest::newRow("relative file with blank")
+        << QStringList{"mein skin.ini"} << true << "mein skin.ini";
+    QTest::newRow("file named like an option after --")
+        << QStringList{"--", "--render"} << true << "--render";
+    QTest::newRow("two files") << QStringList{"a.ini", "b.ini"} << false << "";
+    QTest::newRow("render") << QStringList{"--render", "bild.png"} << false << "";
+    QTest::newRow("render with file")
+        << QStringList{"--render", "bild.png", "layout.ini"} << false << "";
+    QTest::newRow("scale alone") << QStringList{"--scale", "2", "layout.ini"} << false << "";
+    QTest::newRow("help") << QStringList{"--help"} << false << "";
+    QTest::newRow("version") << QStringList{"-v"} << false << "";
+    QTest::newRow("unknown option") << QStringList{"--verbose", "layout.ini"} << false << "";
+    QTest::newRow("Qt option") << QStringList{"-style", "fusion"} << false << "";
+}
+
+void CommandLineTest::windowStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    QFETCH(QString, layoutFile);
+
+    const std::optional<WindowStart> start =
+        WindowStartFor(QStringList{QStringLiteral("tarvilo")} + arguments);
+    QCOMPARE(start.has_value(), window);
+    if (start)
+        QCOMPARE(start->layoutFile, layoutFile);
+}
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
