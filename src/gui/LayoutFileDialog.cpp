@@ -5,27 +5,28 @@
 
 namespace {
 
-// The filter with its pattern; selectNameFilter() needs that, but with the patterns hidden
-// selectedNameFilter() may give the label alone.
-QString fullFilter(const QString& chosen)
+// The filters in the order shown, each a label and its pattern; "*" rather than "*.*", which on
+// Linux would leave out every name without a dot.
+const QStringList& layoutFilters()
 {
-    for (const QString& filter : LayoutFileDialog::layoutFilters()) {
-        if (filter == chosen || filter.startsWith(chosen + QStringLiteral(" (")))
-            return filter;
-    }
-    return LayoutFileDialog::layoutFilters().front();
-}
-
-} // namespace
-
-const QStringList& LayoutFileDialog::layoutFilters()
-{
-    // "*" rather than "*.*", which on Linux would leave out every name without a dot.
     static const QStringList filters{QStringLiteral("INI-Dateien (*.INI)"),
                                      QStringLiteral("Textdateien (*.TXT)"),
                                      QStringLiteral("alle Dateien (*)")};
     return filters;
 }
+
+// The filter with its pattern; selectNameFilter() needs that, but with the patterns hidden
+// selectedNameFilter() may give the label alone.
+QString fullFilter(const QString& chosen)
+{
+    for (const QString& filter : layoutFilters()) {
+        if (filter == chosen || filter.startsWith(chosen + QStringLiteral(" (")))
+            return filter;
+    }
+    return layoutFilters().front();
+}
+
+} // namespace
 
 LayoutFileDialog::LayoutFileDialog(AcceptMode mode, QWidget* parent) : QFileDialog(parent)
 {

@@ -14,9 +14,6 @@ class LayoutFileDialog : public QFileDialog
     Q_OBJECT
 
 public:
-    // The three filters in the order shown, each a label and its pattern.
-    static const QStringList& layoutFilters();
-
     // A dialog that opens (AcceptOpen) or saves (AcceptSave), whose first use starts in the
     // working folder with an empty name and the first filter.
     LayoutFileDialog(AcceptMode mode, QWidget* parent);
