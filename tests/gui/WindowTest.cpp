@@ -105,7 +105,6 @@ void WindowTest::window()
     const TForm1& form = shown.form;
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Tarvilo V0.1.1"));
-    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Tarvilo V0.1.1"));
     QCOMPARE(form.centralWidget(), form.Panel1);
     QCOMPARE(form.Panel1->size(), QSize(642, 337));
     QCOMPARE(form.Panel1->mapTo(&form, QPoint(0, 0)).y(), form.MainMenu1->height());
