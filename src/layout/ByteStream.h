@@ -16,6 +16,10 @@ public:
     // Fills buffer with up to size next bytes and returns how many; 0 at the end; throws
     // std::runtime_error when the bytes cannot be read.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
+
+    // How many bytes there are likely to be, so that readers can size their buffers; 0 when
+    // unknown.
+    virtual std::size_t sizeHint() const { return 0; }
 };
 
 // Where bytes go, in order.
@@ -37,6 +41,7 @@ public:
         : m_text(text), m_piece(piece)
     {}
     std::size_t read(char* buffer, std::size_t size) override;
+    std::size_t sizeHint() const override { return m_text.size(); }
 
 private:
     std::string_view m_text;

@@ -205,6 +205,7 @@ FileSource::FileSource(const std::string& path)
         ::close(m_fd);
         m_fd = -1;
     }
+    m_size = m_fd >= 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
 FileSource::~FileSource()

@@ -40,8 +40,12 @@ public:
     // Reads on; 0 at the end or when the file is not open; throws FileReadError on a read error.
     std::size_t read(char* buffer, std::size_t size) override;
 
+    // The size of the file when it was opened.
+    std::size_t sizeHint() const override { return m_size; }
+
 private:
     int m_fd = -1;
+    std::size_t m_size = 0;
     std::string m_path;
 };
 

@@ -11,9 +11,14 @@ template <class Unit> using View = std::basic_string_view<Unit>;
 
 template <class Unit> using Text = std::basic_string<Unit>;
 
-// Large enough that a search for the next header runs over long stretches at memchr speed, small
-// enough to stay in the cache and to cost nothing for small files.
-constexpr std::size_t ChunkUnits = 64 * 1024;
+// Large enough that long stretches of other settings cost few system calls, small enough to keep
+// memory flat; small texts get buffers of their own size.
+constexpr std::size_t ChunkUnits = 512 * 1024;
+
+constexpr std::size_t bufferUnits(std::size_t sizeHint)
+{
+    return sizeHint == 0 ? ChunkUnits : std::clamp<std::size_t>(sizeHint + 1, 256, ChunkUnits);
+}
 
 template <class Unit> constexpr char32_t code(Unit unit)
 {
@@ -106,6 +111,7 @@ public:
     }
 
     Encoding encoding() const { return m_encoding; }
+    std::size_t sizeHint() const { return m_source.sizeHint(); }
     std::string_view bom() const { return std::string_view(m_head).substr(0, m_bomSize); }
     std::string_view oddTail() const { return m_oddTail; }
 
@@ -175,7 +181,9 @@ template <class Unit> struct Line
 template <class Unit> class LineStream
 {
 public:
-    explicit LineStream(Decoder& decoder) : m_decoder(decoder) {}
+    explicit LineStream(Decoder& decoder)
+        : m_decoder(decoder), m_buffer(bufferUnits(decoder.sizeHint()))
+    {}
 
     bool next(Line<Unit>& line)
     {
@@ -292,6 +300,9 @@ private:
     class Buffer
     {
     public:
+        explicit Buffer(std::size_t size)
+            : m_size(size), m_units(std::make_unique_for_overwrite<Unit[]>(size))
+        {}
         Unit* data() const { return m_units.get(); }
         std::size_t size() const { return m_size; }
         Unit operator[](std::size_t i) const { return m_units[i]; }
@@ -304,8 +315,8 @@ private:
         }
 
     private:
-        std::size_t m_size = ChunkUnits;
-        std::unique_ptr<Unit[]> m_units = std::make_unique_for_overwrite<Unit[]>(ChunkUnits);
+        std::size_t m_size;
+        std::unique_ptr<Unit[]> m_units;
     };
 
     Buffer m_buffer;
@@ -444,7 +455,7 @@ template <class Unit> class Emitter
 public:
     Emitter(ByteSink& sink, const Decoder& decoder) : m_sink(sink), m_decoder(decoder)
     {
-        m_bytes.reserve(2 * ChunkUnits);
+        m_bytes.reserve(2 * bufferUnits(decoder.sizeHint()));
         m_bytes += decoder.bom();
     }
 
