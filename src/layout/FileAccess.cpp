@@ -140,19 +140,15 @@ public:
 
     void write(std::string_view bytes) override
     {
-        while (!bytes.empty()) {
-            const auto n = ::write(m_fd, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                fail("cannot write", m_path);
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
+        if (!writeAll(m_fd, bytes, m_offset))
+            fail("cannot write", m_path);
+        m_offset += static_cast<off_t>(bytes.size());
     }
 
 private:
     int m_fd;
     std::string m_path;
+    off_t m_offset = 0;
 };
 
 struct Existing

@@ -693,11 +693,16 @@ std::string UpdateIniText(std::string_view text, std::span<const IniAssignment> 
     return std::move(sink.text());
 }
 
+void ScanIni(ByteSource& source, const std::function<void(const IniLine&)>& visit)
+{
+    Decoder decoder(source);
+    inUnits(decoder, [&]<class Unit>(Unit) { scan<Unit>(decoder, visit); });
+}
+
 void ScanIni(std::string_view text, const std::function<void(const IniLine&)>& visit)
 {
     TextSource source(text);
-    Decoder decoder(source);
-    inUnits(decoder, [&]<class Unit>(Unit) { scan<Unit>(decoder, visit); });
+    ScanIni(source, visit);
 }
 
 } // namespace tarvilo

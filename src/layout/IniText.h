@@ -62,6 +62,9 @@ struct IniLine
 // Calls visit for every section header and key line, in file order.
 void ScanIni(std::string_view text, const std::function<void(const IniLine&)>& visit);
 
+// ScanIni on the text of source, read in pieces.
+void ScanIni(ByteSource& source, const std::function<void(const IniLine&)>& visit);
+
 // True when the names are equal without regard to ASCII letter case.
 bool SameIniName(std::string_view a, std::string_view b);
 

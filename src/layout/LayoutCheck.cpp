@@ -168,10 +168,10 @@ private:
 
 } // namespace
 
-std::vector<LayoutFinding> CheckLayoutText(std::string_view text)
+std::vector<LayoutFinding> CheckLayoutText(ByteSource& source)
 {
     Checker checker;
-    ScanIni(text, [&](const IniLine& line) { checker.visit(line); });
+    ScanIni(source, [&](const IniLine& line) { checker.visit(line); });
     return checker.findings();
 }
 

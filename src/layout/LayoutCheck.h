@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ByteStream.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,9 +18,10 @@ struct LayoutFinding
     friend bool operator==(const LayoutFinding&, const LayoutFinding&) = default;
 };
 
-// The findings for a layout file's text, in line order (findings without a line last): values
-// that do not convert, missing sections and keys, elements without area, wholly off the 240 × 320
-// screen or reaching further beyond it than their default does, and repeated sections and keys.
-std::vector<LayoutFinding> CheckLayoutText(std::string_view text);
+// The findings for the text of a layout file, read in pieces from source, in line order (findings
+// without a line last): values that do not convert, missing sections and keys, elements without
+// area, wholly off the 240 × 320 screen or reaching further beyond it than their default does, and
+// repeated sections and keys.
+std::vector<LayoutFinding> CheckLayoutText(ByteSource& source);
 
 } // namespace tarvilo

@@ -86,14 +86,21 @@ int set(std::span<const std::string> arguments)
 
 int check(const std::string& file, std::ostream& out)
 {
-    const auto text = ReadRegularFile(file);
-    if (!text) {
+    FileSource source(file);
+    bool readable = source.isOpen();
+    std::vector<LayoutFinding> findings;
+    try {
+        if (readable)
+            findings = CheckLayoutText(source);
+    } catch (const FileReadError&) {
+        readable = false;
+    }
+    if (!readable) {
         out << file
             << ": Datei fehlt oder kann nicht gelesen werden; alle Elemente bekämen 0 × 0 an 0, "
                "0.\n";
         return 1;
     }
-    const auto findings = CheckLayoutText(*text);
     for (const auto& finding : findings) {
         out << file << ':';
         if (finding.line != 0)

@@ -69,6 +69,17 @@ TEST(LayoutTool, ShowMissingFileGivesZerosAndANote)
     EXPECT_NE(shown.err.find("kann nicht gelesen werden"), std::string::npos);
 }
 
+TEST(LayoutTool, CheckOfAFileThatCannotBeReadIsAFinding)
+{
+    TempDir temp;
+    for (const auto& file : {temp.file("none.ini"), temp.path().string()}) {
+        const auto checked = run({"check", file});
+        EXPECT_EQ(checked.status, 1);
+        EXPECT_EQ(checked.out, file + ": Datei fehlt oder kann nicht gelesen werden; alle Elemente "
+                                      "bekämen 0 × 0 an 0, 0.\n");
+    }
+}
+
 TEST(LayoutTool, WriteErrorNamesTheFileWithAFullStop)
 {
     TempDir temp;
