@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 using tarvilo::PreviewControl;
 using tarvilo::TElementRect;
@@ -152,22 +154,23 @@ void FileCommandsTest::openLoadsTheLayoutOnly()
     EditedWindow window;
     QVERIFY(window.active);
     const QStringList before = window.state();
-    const TElementRect autoBefore = window.form.previews().rect(PreviewControl::btn_auto);
+    std::map<PreviewControl, TElementRect> rectsBefore;
+    for (const PreviewControl control : tarvilo::AllPreviewControls())
+        rectsBefore[control] = window.form.previews().rect(control);
 
     ChooseFile choose(fileName);
     window.form.Laden1->trigger();
     QVERIFY(choose.dialog.given());
     QVERIFY(!choose.replace.given());
 
+    // Controls of no stored element, such as the edited "auto", keep what they had.
     for (const PreviewControl control : tarvilo::AllPreviewControls()) {
         const tarvilo::TSkinElement* element = tarvilo::FindByControl(control);
-        const TElementRect expected = !element || !element->Stored
-                                          ? window.form.previews().rect(control)
-                                      : exists ? fileRect(*element)
-                                               : TElementRect{};
+        const TElementRect expected = !element || !element->Stored ? rectsBefore[control]
+                                      : exists                     ? fileRect(*element)
+                                                                   : TElementRect{};
         QCOMPARE(window.form.previews().rect(control), expected);
     }
-    QCOMPARE(window.form.previews().rect(PreviewControl::btn_auto), autoBefore);
     // The selection, the label and the value fields show what they showed before.
     QCOMPARE(window.state().mid(0, 6), before.mid(0, 6));
     QCOMPARE(contents(fileName), exists ? layoutText() : QByteArray("<fehlt>"));
@@ -291,6 +294,8 @@ void FileCommandsTest::openMoveAndSaveIntoTheSameFile()
     write(fileName, layoutText());
     TForm1 form;
     Form1 = &form;
+    // A failed check leaves early; Form1 must not outlive the window even then.
+    const auto forgetForm = qScopeGuard([] { Form1 = nullptr; });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -309,7 +314,6 @@ void FileCommandsTest::openMoveAndSaveIntoTheSameFile()
 
     ChooseFile save(fileName);
     Form1->Speichern1->trigger();
-    Form1 = nullptr;
     QVERIFY(save.dialog.given());
     QVERIFY(save.replace.given());
     // Only the moved element's X differs; the comment and the other section stay.
