@@ -45,8 +45,7 @@ PreviewControls::PreviewControls(QWidget* schematicScreen, QWidget* mapScreen, Q
 void PreviewControls::create(const PreviewFace& face, QWidget* screen)
 {
     BiControl* control = makeControl(face, screen);
-    const std::string_view name = tarvilo::ControlName(face.control);
-    control->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    control->setObjectName(QString::fromLatin1(tarvilo::ControlName(face.control)));
     m_widgets[tarvilo::ControlIndex(face.control)] = control;
     setRect(face.control, tarvilo::DesignRect(face.control));
     connect(control, &BiControl::clicked, this, [this, id = face.control] { emit clicked(id); });

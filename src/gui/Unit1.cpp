@@ -209,7 +209,7 @@ void TForm1::fill_value_fields(const tarvilo::TElementRect& rect)
 void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
 {
     if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(Sender)) {
-        active_element = QString::fromLatin1(element->Section.data(), qsizetype(element->Section.size()));
+        active_element = QString::fromLatin1(element->Section);
         fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
     }
     lbl_element->setCaption(active_element);
@@ -221,7 +221,9 @@ void TForm1::set_value()
     if (!element)
         return;
     tarvilo::ApplyRect(*m_previews, *element,
-                       {.Width = breite->value(), .Height = hoehe->value(), .Left = posx->value(),
+                       {.Width = breite->value(),
+                        .Height = hoehe->value(),
+                        .Left = posx->value(),
                         .Top = posy->value()});
 }
 
