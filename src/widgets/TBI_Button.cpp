@@ -56,9 +56,10 @@ void TBI_Button::paintFace(QPainter& painter, const QRectF& face)
     if (m_caption.isEmpty())
         return;
     const QFontMetrics metrics(font());
-    const QRectF text(centredStart(face.left(), face.width(), metrics.horizontalAdvance(m_caption)),
-                      centredStart(face.top(), face.height(), metrics.height()),
-                      metrics.horizontalAdvance(m_caption), metrics.height());
+    const int textWidth = metrics.horizontalAdvance(m_caption);
+    const QRectF text(centredStart(face.left(), face.width(), textWidth),
+                      centredStart(face.top(), face.height(), metrics.height()), textWidth,
+                      metrics.height());
     if (!text.intersects(QRectF(rect())))
         return;
     painter.setFont(font());
