@@ -34,19 +34,16 @@ struct Editor
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, panel->mapTo(&form, point));
     }
 
-    // A left click in the middle of the control's visible part.
-    void click(PreviewControl control)
+    // A left click through the window in the middle of the widget's visible part.
+    void clickMiddle(const QWidget* widget)
     {
-        QWidget* widget = form.previews().widget(control);
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                           widget->mapTo(&form, widget->rect().center()));
     }
 
-    void clickSetzeWerte()
-    {
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
-                          form.BI_Button1->mapTo(&form, form.BI_Button1->rect().center()));
-    }
+    void click(PreviewControl control) { clickMiddle(form.previews().widget(control)); }
+
+    void clickSetzeWerte() { clickMiddle(form.BI_Button1); }
 
     // Replaces a field's text by typing, as a user selecting all and typing over it would.
     static void type(TRxSpinEdit* field, const QString& text)
