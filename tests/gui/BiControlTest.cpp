@@ -97,7 +97,6 @@ void BiControlTest::keepsBoundsExactly()
 
     QCOMPARE(button->bounds(), bounds);
     QCOMPARE(panel.pixel(50, 50), coversProbe ? FaceColour : BeneathColour);
-    QCOMPARE(button->bounds(), bounds);
 }
 
 void BiControlTest::hugeStretchedPictureDrawsOnlyWhatShows()

@@ -160,7 +160,7 @@ void PicturesTest::mapRouteCrossesTheMiddle()
 {
     const QImage map(QStringLiteral(":/pictures/map_background.png"));
     QVERIFY(!map.isNull());
-    // Every column of the visible map middle, from the destination flag to the right edge.
+    // Every fourth column of the visible map middle, from the destination flag to the right edge.
     for (int x = 20; x < map.width(); x += 4) {
         bool found = false;
         for (int y = 110; y < 190 && !found; ++y)
