@@ -17,6 +17,7 @@ void SetUpApplication(QApplication& application)
     QApplication::setApplicationVersion(QStringLiteral(TARVILO_VERSION));
     // No display name: on X11 Qt would add it to every window title, and the message boxes must
     // be captioned exactly "Information" and "Bestätigen".
+
     // Lets the desktop find the entry, and with it the icon, of the running program's windows.
     QApplication::setDesktopFileName(QStringLiteral("io.github.tarvilo.Tarvilo"));
 

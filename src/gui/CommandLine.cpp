@@ -62,8 +62,11 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
 {
     Options options;
     QCommandLineParser& parser = options.parser;
-    const auto refuse = [&err](const QString& message) {
+    const auto complain = [&err](const QString& message) {
         err << QCoreApplication::applicationName() << ": " << message << Qt::endl;
+    };
+    const auto refuse = [&complain](const QString& message) {
+        complain(message);
         return ExitBadArguments;
     };
     if (!parser.parse(arguments))
@@ -97,8 +100,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         form.openLayoutFile(files.front());
     const QString target = parser.value(options.render);
     if (!RenderPreviews(form, factor).save(target, "PNG")) {
-        err << QCoreApplication::applicationName() << ": "
-            << QStringLiteral("%1 kann nicht geschrieben werden.").arg(target) << Qt::endl;
+        complain(QStringLiteral("%1 kann nicht geschrieben werden.").arg(target));
         return ExitFailure;
     }
     return ExitSuccess;
