@@ -146,7 +146,7 @@ void RenderTest::panelColourShows()
 void RenderTest::backgroundPicturesOneRowDown_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<QRect>("free");    // an area of the picture that no control covers
+    QTest::addColumn<QRect>("free");   // an area of the picture that no control covers
     QTest::addColumn<QPoint>("shift"); // where the picture's pixel 0, 0 lands in the shot
 
     QTest::newRow("schematic") << "schematic_background" << QRect(0, 0, 183, 120) << QPoint(0, 1);
@@ -182,10 +182,10 @@ void RenderTest::glyphCentredOnBlackFace_data()
     QTest::newRow("birdview") << btn_birdview << "glyph_birdview" << QPoint(MapX, 0);
     QTest::newRow("distance") << btn_distance << "glyph_distance" << QPoint(MapX, 0);
     QTest::newRow("menu1") << btn_menu1 << "glyph_menu" << QPoint(0, 0);
-    QTest::newRow("schematic, larger than its button") << btn_schematic << "glyph_schematic"
-                                                       << QPoint(0, 0);
-    QTest::newRow("nextinfo, wider than its button") << btn_nextinfo << "glyph_nextinfo"
-                                                     << QPoint(0, 0);
+    QTest::newRow("schematic, larger than its button")
+        << btn_schematic << "glyph_schematic" << QPoint(0, 0);
+    QTest::newRow("nextinfo, wider than its button")
+        << btn_nextinfo << "glyph_nextinfo" << QPoint(0, 0);
 }
 
 void RenderTest::glyphCentredOnBlackFace()
@@ -328,8 +328,9 @@ void RenderTest::rendersLayoutOfFile()
     QCOMPARE(runCommandLine({"--render", target, file}).status, ExitSuccess);
 
     const QImage shot(target);
-    const QString mismatch = glyphMismatch(shot, QPoint(MapX + moved.Left, moved.Top),
-                                           QSize(moved.Width, moved.Height), Picture(u"glyph_route"));
+    const QString mismatch =
+        glyphMismatch(shot, QPoint(MapX + moved.Left, moved.Top), QSize(moved.Width, moved.Height),
+                      Picture(u"glyph_route"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // Where the button stood, the map now shows, shifted one pixel as the picture is.
     const QImage map = Picture(u"map_background");

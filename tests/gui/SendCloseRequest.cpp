@@ -1,11 +1,11 @@
 // Asks an X11 window to close as its close box would, by sending it WM_DELETE_WINDOW.
 // Usage: send_close_request WINDOW-ID
 
-#include <xcb/xcb.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <xcb/xcb.h>
 
 namespace {
 
