@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShownWindow.h"
 #include "gui/CaptionLabel.h"
 #include "gui/PreviewControls.h"
 #include "gui/Unit1.h"
@@ -10,13 +11,11 @@
 
 // A shown, active main window, away from the middle of the screen, in which the user has
 // selected "zoomin", moved it without applying and typed into a value field.
-struct EditedWindow
+struct EditedWindow : ShownWindow
 {
     EditedWindow()
     {
-        form.show();
         form.move(0, 0);
-        active = QTest::qWaitForWindowActive(&form);
         form.btn_routeClick(tarvilo::PreviewControl::btn_zoomin);
         form.previews().setRect(tarvilo::PreviewControl::btn_zoomin, {10, 20, 30, 40});
         form.previews().setRect(tarvilo::PreviewControl::btn_auto, {11, 12, 13, 14});
@@ -35,7 +34,4 @@ struct EditedWindow
         }
         return all;
     }
-
-    TForm1 form;
-    bool active = false;
 };

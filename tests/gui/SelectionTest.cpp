@@ -1,3 +1,4 @@
+#include "ShownWindow.h"
 #include "gui/ApplicationSetup.h"
 #include "gui/CaptionLabel.h"
 #include "gui/PreviewControls.h"
@@ -19,14 +20,8 @@ using enum tarvilo::PreviewControl;
 namespace {
 
 // The window as a user finds it after start, clicked and typed into through its screen.
-struct Editor
+struct Editor : ShownWindow
 {
-    Editor()
-    {
-        form.show();
-        active = QTest::qWaitForWindowActive(&form);
-    }
-
     // A left click at point of the screen panel, wherever the topmost control there is.
     void clickScreen(const char* screen, QPoint point)
     {
@@ -67,9 +62,6 @@ struct Editor
     }
 
     TElementRect rect(PreviewControl control) { return form.previews().rect(control); }
-
-    TForm1 form;
-    bool active = false;
 };
 
 QStringList texts(const TElementRect& r)

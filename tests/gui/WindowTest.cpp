@@ -1,3 +1,4 @@
+#include "ShownWindow.h"
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
@@ -54,19 +55,6 @@ QStringList childNames(const QWidget* parent)
     return names;
 }
 
-// A shown, active main window.
-struct ShownForm
-{
-    ShownForm()
-    {
-        form.show();
-        active = QTest::qWaitForWindowActive(&form);
-    }
-
-    TForm1 form;
-    bool active = false;
-};
-
 } // namespace
 
 class WindowTest : public QObject
@@ -100,7 +88,7 @@ void WindowTest::initTestCase()
 
 void WindowTest::window()
 {
-    ShownForm shown;
+    ShownWindow shown;
     QVERIFY(shown.active);
     const TForm1& form = shown.form;
 
@@ -178,7 +166,7 @@ void WindowTest::controls()
     QFETCH(QRect, rect);
     QFETCH(QString, text);
 
-    ShownForm shown;
+    ShownWindow shown;
     const auto* control = shown.form.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -247,7 +235,7 @@ void WindowTest::menu()
 
 void WindowTest::dialogs()
 {
-    ShownForm shown;
+    ShownWindow shown;
     const TForm1& form = shown.form;
     QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), form.OpenDialog1);
     QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")), form.SaveDialog1);
@@ -329,7 +317,7 @@ void WindowTest::clickGoesToTopControl()
     QFETCH(QPoint, point);
     QFETCH(QString, clicked);
 
-    ShownForm shown;
+    ShownWindow shown;
     QVERIFY(shown.active);
     TForm1& form = shown.form;
     for (const auto& [control, rect] : moves)
@@ -358,7 +346,7 @@ void WindowTest::clickGoesToTopControl()
 
 void WindowTest::tabOrderAndFirstFocus()
 {
-    ShownForm shown;
+    ShownWindow shown;
     QVERIFY(shown.active);
     TForm1& form = shown.form;
     QTRY_VERIFY(form.Button3->hasFocus());
@@ -381,7 +369,7 @@ void WindowTest::tabOrderAndFirstFocus()
 
 void WindowTest::enterClicksFocusedButton()
 {
-    ShownForm shown;
+    ShownWindow shown;
     QVERIFY(shown.active);
     TForm1& form = shown.form;
     QTRY_VERIFY(form.Button3->hasFocus());
@@ -401,7 +389,7 @@ void WindowTest::enterClicksFocusedButton()
 
 void WindowTest::resizingKeepsControlsInPlace()
 {
-    ShownForm shown;
+    ShownWindow shown;
     TForm1& form = shown.form;
     auto* page = form.findChild<QWidget*>(QStringLiteral("karte"));
     QVERIFY(page);
@@ -426,7 +414,7 @@ void WindowTest::resizingKeepsControlsInPlace()
 
 void WindowTest::qtTextsAreGerman()
 {
-    ShownForm shown;
+    ShownWindow shown;
     QLineEdit field;
     QStringList menuTexts;
     const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
