@@ -17,15 +17,21 @@ bool isControl(QChar c)
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
 }
 
+// ASCII digits only: QChar::isDigit() would also take other scripts' digits.
+bool isDecimalDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
 bool isTypeable(QChar c)
 {
-    return (c.unicode() >= u'0' && c.unicode() <= u'9') || c == u'+' || c == u'-' || isControl(c);
+    return isDecimalDigit(c) || c == u'+' || c == u'-' || isControl(c);
 }
 
 std::optional<int> hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
+    if (isDecimalDigit(c))
         return u - u'0';
     if (u >= u'a' && u <= u'f')
         return u - u'a' + 10;
@@ -61,7 +67,7 @@ std::int32_t readDecimal(QStringView text)
         return 0;
     std::int64_t magnitude = 0;
     for (const QChar c : text) {
-        if (c.unicode() < u'0' || c.unicode() > u'9')
+        if (!isDecimalDigit(c))
             return 0;
         magnitude = magnitude * 10 + (c.unicode() - u'0');
         if (magnitude > largestMagnitude)
