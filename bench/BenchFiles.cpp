@@ -1,8 +1,8 @@
 #include "BenchFiles.h"
 
-#include "layout/FileAccess.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
+#include "layout/ini/FileAccess.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -4,10 +4,10 @@
 // is checked against IniOracle and against properties that hold whatever the finer rules are.
 
 #include "IniOracle.h"
-#include "layout/IniInteger.h"
-#include "layout/IniText.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
+#include "layout/ini/IniInteger.h"
+#include "layout/ini/IniText.h"
 
 #include <algorithm>
 #include <cctype>

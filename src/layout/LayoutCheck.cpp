@@ -1,8 +1,8 @@
 #include "LayoutCheck.h"
 
-#include "IniInteger.h"
-#include "IniText.h"
 #include "LayoutFile.h"
+#include "layout/ini/IniInteger.h"
+#include "layout/ini/IniText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "LayoutFile.h"
 
-#include "FileAccess.h"
-#include "IniInteger.h"
-#include "IniText.h"
+#include "layout/ini/FileAccess.h"
+#include "layout/ini/IniInteger.h"
+#include "layout/ini/IniText.h"
 
 #include <algorithm>
 #include <vector>

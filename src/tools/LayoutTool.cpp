@@ -1,9 +1,9 @@
 #include "LayoutTool.h"
 
-#include "layout/FileAccess.h"
 #include "layout/LayoutCheck.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
+#include "layout/ini/FileAccess.h"
 
 #include <charconv>
 #include <optional>

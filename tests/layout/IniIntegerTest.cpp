@@ -1,4 +1,4 @@
-#include "layout/IniInteger.h"
+#include "layout/ini/IniInteger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/IniText.h"
+#include "layout/ini/IniText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IniInteger.h"
+#include "layout/ini/IniInteger.h"
 
 #include <charconv>
 #include <limits>

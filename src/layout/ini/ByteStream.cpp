@@ -1,4 +1,4 @@
-#include "ByteStream.h"
+#include "layout/ini/ByteStream.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "layout/ini/FileAccess.h"
 
 #include <cerrno>
 #include <cstring>

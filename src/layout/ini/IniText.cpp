@@ -1,4 +1,4 @@
-#include "IniText.h"
+#include "layout/ini/IniText.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteStream.h"
+#include "layout/ini/ByteStream.h"
 
 #include <functional>
 #include <optional>
