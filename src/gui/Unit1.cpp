@@ -97,14 +97,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Panel1->setContent(nb_karte);
     QWidget* page = nb_karte->addPage(QStringLiteral("karte"));
 
+    createEditingColumn(page);
+    createScreens(page);
+    buildMenu();
+    OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
+    SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
+    connectCommands();
+
+    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
+}
+
+void TForm1::createEditingColumn(QWidget* page)
+{
     BI_Button1 = named(new TBI_Button(page), "BI_Button1");
     BI_Button1->setBounds({.left = 262, .top = 210, .width = 123, .height = 35});
     BI_Button1->setFaceColour(QColor(128, 255, 128)); // Windows colour 8454016
     BI_Button1->setFont(PixelFont(WindowFontFamily, 11, QFont::Bold));
     BI_Button1->setCaption(QStringLiteral("Setze Werte"));
-
-    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324));
-    Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
 
     Button3 = placed<PushButton>("Button3", QRect(262, 267, 123, 19),
                                  QStringLiteral("Alles zurücksetzen"), page);
@@ -127,14 +136,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     GroupBox3 = placed<QGroupBox>("GroupBox3", QRect(260, 8, 125, 41),
                                   QStringLiteral("Aktives Element "), page);
+    // Twelve dashes until the first click, while active_element gets eight when the window is
+    // shown: the label is not updated then, so the two differ on purpose.
     lbl_element = label(GroupBox3, "lbl_element", QStringLiteral("- - - - - - - - - - - -"),
                         QPoint(9, 17), 15);
-
-    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324));
-    Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
-
-    // Above the background pictures, in each screen's stacking order.
-    m_previews = new PreviewControls(Panel3, Panel2, this);
 
     // X and Y come before width and height, although their box stands below.
     setTabOrder(Button3, Button2);
@@ -142,23 +147,31 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setTabOrder(posx, posy);
     setTabOrder(posy, breite);
     setTabOrder(breite, hoehe);
+}
 
+void TForm1::createScreens(QWidget* page)
+{
+    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324));
+    Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
+    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324));
+    Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
+
+    // Above the background pictures, in each screen's stacking order.
+    m_previews = new PreviewControls(Panel3, Panel2, this);
+}
+
+void TForm1::connectCommands()
+{
     connect(m_previews, &PreviewControls::clicked, this, &TForm1::btn_routeClick);
     connect(BI_Button1, &BiControl::clicked, this, &TForm1::set_value);
     for (TRxSpinEdit* field : {breite, hoehe, posx, posy})
         connect(field, &TRxSpinEdit::keyPressed, this, &TForm1::breiteKeyPress);
     connect(Button2, &QPushButton::clicked, this, &TForm1::reset_element);
     connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
-
-    buildMenu();
-    OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
-    SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Info1, &QAction::triggered, this, &TForm1::Button4Click);
     connect(Beenden1, &QAction::triggered, this, &TForm1::Button5Click);
-
-    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }
 
 void TForm1::buildMenu()
@@ -175,6 +188,7 @@ void TForm1::buildMenu()
 void TForm1::FormShow()
 {
     nb_karte->setActivePage(u"karte");
+    // Eight dashes, not the label's twelve: see createEditingColumn().
     active_element = QStringLiteral("- - - - - - - -");
 }
 

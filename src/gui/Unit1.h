@@ -116,7 +116,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void createEditingColumn(QWidget* page);
+    void createScreens(QWidget* page);
     void buildMenu();
+    void connectCommands();
     void centreOnScreen();
 
     PreviewControls* m_previews = nullptr;
