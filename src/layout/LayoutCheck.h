@@ -19,9 +19,9 @@ struct LayoutFinding
 };
 
 // The findings for the text of a layout file, read in pieces from source, in line order (findings
-// without a line last): values that do not convert, missing sections and keys, elements without
-// area, wholly off the 240 × 320 screen or reaching further beyond it than their default does, and
-// repeated sections and keys.
+// without a line last): values that do not convert, missing sections and keys, repeated sections
+// and keys, and those of CheckElementRects for the rectangles that reading the file gives, each at
+// the first header of the elements concerned.
 std::vector<LayoutFinding> CheckLayoutText(ByteSource& source);
 
 } // namespace tarvilo

@@ -170,9 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Outside",
                   "[route]\nx=48\ny=35\ncx=240\ncy=0\n",
                   {"1: [route] liegt ganz außerhalb des Bildschirms (240 × 320)."}},
-        CheckCase{"Beyond",
-                  "[route]\nx=48\ny=35\ncx=-2\ncy=290\n",
-                  {"1: [route] ragt über den Bildschirmrand hinaus (links 2, unten 5 Pixel)."}},
+        CheckCase{
+            "Beyond",
+            "[route]\nx=48\ny=35\ncx=-2\ncy=290\n",
+            {"1: [route] ragt über den Bildschirmrand hinaus (links 2, unten 5 Pixel).",
+             "1: [route] und [largedummy] überdecken sich in der Kartenansicht, ihre Vorgaben "
+             "nicht.",
+             "1: [route] und [menu] überdecken sich in der Kartenansicht, ihre Vorgaben "
+             "nicht."}},
+        CheckCase{"OverlapWithAnElementThatTheFileDoesNotHold",
+                  "[route]\nx=48\ny=35\ncx=192\ncy=213\n",
+                  {"1: [route] und [auto] überdecken sich in der Kartenansicht, ihre Vorgaben "
+                   "nicht."}},
+        CheckCase{
+            "OverlapStandsAtTheFirstHeader",
+            "[route]\nx=48\ny=35\ncx=0\ncy=0\n[schematic2]\nx=57\ny=41\ncx=0\ncy=160\n",
+            {"6: [schematic] und [schematic2] überdecken sich in der schematischen Ansicht, "
+             "ihre Vorgaben nicht.",
+             "96: Abschnitt [schematic2] steht ein weiteres Mal da und wird nicht gelesen; es "
+             "gilt der in Zeile 6."}},
         CheckCase{"Duplicates",
                   "[route]\nx=48\ny=35\ncx=0\nX=1\ncy=0\n[Route]\nx=1\n",
                   {"5: Schlüssel [route] x steht ein weiteres Mal da und wird nicht gelesen; es "
