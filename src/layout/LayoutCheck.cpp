@@ -3,6 +3,7 @@
 #include "LayoutFile.h"
 #include "RectFindings.h"
 #include "RectTable.h"
+#include "layout/ini/FileAccess.h"
 #include "layout/ini/IniInteger.h"
 #include "layout/ini/IniText.h"
 
@@ -158,13 +159,32 @@ private:
     std::vector<LayoutFinding> m_findings;
 };
 
-} // namespace
-
-std::vector<LayoutFinding> CheckLayoutText(ByteSource& source)
+std::vector<LayoutFinding> check(ByteSource& source)
 {
     Checker checker;
     ScanIni(source, [&](const IniLine& line) { checker.visit(line); });
     return checker.findings();
+}
+
+} // namespace
+
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text)
+{
+    TextSource source(text);
+    return check(source);
+}
+
+std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName)
+{
+    FileSource file(fileName);
+    try {
+        if (file.isOpen())
+            return check(file);
+    } catch (const FileReadError&) {
+        // Like reading, checking never fails: a file that breaks off counts as unreadable.
+    }
+    return {
+        {0, "Datei fehlt oder kann nicht gelesen werden; alle Elemente bekämen 0 × 0 an 0, 0."}};
 }
 
 } // namespace tarvilo
