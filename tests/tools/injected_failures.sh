@@ -15,11 +15,16 @@ fail() {
 }
 original='; Skin\r\n[route]\r\nx=1\r\n'
 
-# Expects "set" under the strace options $1 to fail with the German cause $2.
-expect_cause() {
-    rm -rf "$folder/d"
+# A new folder d with the file a.ini.
+fresh_folder() {
+    rm -rf "$folder/d" "$folder/d2"
     mkdir "$folder/d"
     printf "$original" >"$folder/d/a.ini"
+}
+
+# Expects "set" under the strace options $1 to fail with the German cause $2.
+expect_cause() {
+    fresh_folder
     cp "$folder/d/a.ini" "$folder/original"
     # shellcheck disable=SC2086
     strace -o /dev/null $1 "$tool" set "$folder/d/a.ini" route 9 9 9 9 2>"$folder/err"
@@ -37,9 +42,7 @@ expect_cause "-e inject=rename,renameat,renameat2:error=EDQUOT" "Speicherkonting
 
 # File systems without locks, or that cannot refuse to replace a file, still get the new file.
 for missing in flock:error=ENOLCK renameat2:error=EINVAL; do
-    rm -rf "$folder/d"
-    mkdir "$folder/d"
-    printf "$original" >"$folder/d/a.ini"
+    fresh_folder
     for file in a.ini new.ini; do
         strace -o /dev/null -e inject=$missing "$tool" set "$folder/d/$file" route 9 9 9 9 ||
             fail "$missing: $file not saved"
@@ -51,9 +54,7 @@ done
 
 # The folder is renamed while the save waits in front of its rename: the save completes in the
 # renamed folder, which holds nothing else afterwards.
-rm -rf "$folder/d" "$folder/d2"
-mkdir "$folder/d"
-printf "$original" >"$folder/d/a.ini"
+fresh_folder
 strace -o /dev/null -e inject=rename,renameat,renameat2:delay_enter=2000000 \
     "$tool" set "$folder/d/a.ini" route 9 9 9 9 &
 pid=$!
