@@ -5,6 +5,7 @@
 #include "gui/ApplicationSetup.h"
 #include "gui/CommandLine.h"
 #include "gui/DisplayGuard.h"
+#include "gui/FileNameBytes.h"
 #include "gui/Unit1.h"
 
 #include <QApplication>
@@ -13,10 +14,14 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const std::optional<WindowStart> start = WindowStartFor(arguments);
+    // File names need not be UTF-8, which QCoreApplication::arguments() would take them for.
+    const auto arguments = [&argc, &argv] {
+        QStringList list;
+        for (int i = 0; i < argc; ++i)
+            list << FileNameText(argv[i]);
+        return list;
+    };
+    const std::optional<WindowStart> start = WindowStartFor(arguments());
     // The modes without a window must work without a display and print only their own output.
     const bool windowless = !start;
     if (windowless)
@@ -31,7 +36,8 @@ int main(int argc, char* argv[])
     if (windowless) {
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return RunCommandLine(QApplication::arguments(), out, err);
+        // Without the options that QApplication took out of argv.
+        return RunCommandLine(arguments(), out, err);
     }
     TForm1 form;
     Form1 = &form;

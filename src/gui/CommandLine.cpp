@@ -1,11 +1,14 @@
 #include "gui/CommandLine.h"
 
+#include "gui/FileNameBytes.h"
 #include "gui/RenderPreviews.h"
 #include "gui/Unit1.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <fstream>
 
 namespace {
 
@@ -99,7 +102,14 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (!files.isEmpty())
         form.openLayoutFile(files.front());
     const QString target = parser.value(options.render);
-    if (!RenderPreviews(form, factor).save(target, "PNG")) {
+    // Written by the bytes of the name, which QImage::save() would take for text.
+    QByteArray png;
+    QBuffer buffer(&png);
+    RenderPreviews(form, factor).save(&buffer, "PNG");
+    std::ofstream file(FileNameBytes(target).toStdString(), std::ios::binary | std::ios::trunc);
+    file.write(png.constData(), png.size());
+    file.close();
+    if (!file) {
         complain(QStringLiteral("%1 kann nicht geschrieben werden.").arg(target));
         return ExitFailure;
     }

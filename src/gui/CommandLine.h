@@ -12,6 +12,7 @@ inline constexpr int ExitFailure = 1;
 inline constexpr int ExitBadArguments = 2;
 
 // A start with the main window, and the layout file it loads (empty: none, the built-in defaults).
+// File names in the arguments are taken as FileNameText() gives them.
 struct WindowStart
 {
     QString layoutFile;

@@ -3,6 +3,7 @@
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
+#include "gui/FileNameBytes.h"
 #include "gui/LayoutFileDialog.h"
 #include "gui/MessageBoxes.h"
 #include "gui/Notebook.h"
@@ -271,7 +272,7 @@ void TForm1::Read_INI()
 void TForm1::openLayoutFile(const QString& fileName)
 {
     OpenDialog1->remember(fileName);
-    tarvilo::ReadLayoutFile(QFile::encodeName(fileName).toStdString(), *m_previews);
+    tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), *m_previews);
 }
 
 void TForm1::Speichern1Click()

@@ -109,7 +109,8 @@ public slots:
     void Button5Click();
 
     // Loads the layout of the file as "Ö&ffnen" does when the file is chosen in OpenDialog1, which
-    // then starts with it; a missing or unreadable file gives every stored element 0, 0, 0, 0.
+    // then starts with it; a missing or unreadable file gives every stored element 0, 0, 0, 0. A
+    // name from FileNameText() opens the file of its bytes.
     void openLayoutFile(const QString& fileName);
 
 protected:

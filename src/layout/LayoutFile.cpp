@@ -1,5 +1,6 @@
 #include "LayoutFile.h"
 
+#include "layout/WriteErrorCause.h"
 #include "layout/ini/FileAccess.h"
 #include "layout/ini/IniInteger.h"
 #include "layout/ini/IniText.h"
@@ -31,9 +32,10 @@ void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assi
         RewriteFile(fileName, [&](ByteSource& current, ByteSink& replacement) {
             UpdateIni(current, replacement, assignments);
         });
-    } catch (const FileWriteError&) {
+    } catch (const FileWriteError& error) {
         throw LayoutWriteError("nach " + AbsoluteFileName(fileName) +
-                               " kann nicht geschrieben werden");
+                                   " kann nicht geschrieben werden",
+                               WriteErrorCause(error.code()));
     }
 }
 

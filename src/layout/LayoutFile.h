@@ -8,11 +8,19 @@
 
 namespace tarvilo {
 
-// A failed save; what() is "nach <absolute file name> kann nicht geschrieben werden".
+// A failed save; what() is "nach <absolute file name> kann nicht geschrieben werden", cause() says
+// why in a few German words ("" when that is not known).
 class LayoutWriteError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    LayoutWriteError(const std::string& message, std::string cause)
+        : std::runtime_error(message), m_cause(std::move(cause))
+    {}
+
+    const std::string& cause() const { return m_cause; }
+
+private:
+    std::string m_cause;
 };
 
 // Gives every stored element the rectangle in the file ("x", "y", "cx", "cy"; 0 for whatever is

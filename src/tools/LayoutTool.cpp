@@ -173,7 +173,10 @@ int RunLayoutTool(std::span<const std::string> arguments, std::ostream& out, std
         err << "tarvilo-layout: " << error.text << " (siehe tarvilo-layout --help)\n";
         return 2;
     } catch (const LayoutWriteError& error) {
-        err << "tarvilo-layout: " << error.what() << ".\n";
+        err << "tarvilo-layout: " << error.what() << '.';
+        if (!error.cause().empty())
+            err << " (" << error.cause() << ')';
+        err << '\n';
         return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "gui/CommandLine.h"
 
+#include "gui/FileNameBytes.h"
+
 #include <QTest>
 
 class CommandLineTest : public QObject
@@ -9,6 +11,8 @@ class CommandLineTest : public QObject
 private slots:
     void windowStart_data();
     void windowStart();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
 };
 
 void CommandLineTest::windowStart_data()
@@ -46,6 +50,33 @@ void CommandLineTest::windowStart()
     QCOMPARE(start.has_value(), window);
     if (start)
         QCOMPARE(start->layoutFile, layoutFile);
+}
+
+void CommandLineTest::fileNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("ASCII") << QByteArray("skin.ini");
+    QTest::newRow("UTF-8") << QByteArray("Skin f\xc3\xbcr Tests.ini");
+    QTest::newRow("UTF-8 of U+FFFD") << QByteArray("\xef\xbf\xbd.ini");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x98\x80.ini");
+    QTest::newRow("Latin-1") << QByteArray("\xe4\xf6\xfc.ini");
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf.ini");
+    QTest::newRow("surrogate") << QByteArray("\xed\xb2\x80.ini");
+    QTest::newRow("broken off") << QByteArray("\xe2\x82.ini\xf0\x9f\x98");
+}
+
+void CommandLineTest::fileNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, name);
+    const QString text = FileNameText(name);
+    QCOMPARE(FileNameBytes(text), name);
+    if (QString::fromUtf8(name).toUtf8() == name)
+        QCOMPARE(text, QString::fromUtf8(name));
+
+    // Given on the command line, such a name reaches the window as it is.
+    const std::optional<WindowStart> start = WindowStartFor({QStringLiteral("tarvilo"), text});
+    QVERIFY(start);
+    QCOMPARE(FileNameBytes(start->layoutFile), name);
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

@@ -1,6 +1,7 @@
 #include "EditedWindow.h"
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
+#include "gui/FileNameBytes.h"
 #include "gui/LayoutFileDialog.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <map>
 
 using tarvilo::PreviewControl;
@@ -122,6 +124,7 @@ private slots:
     void failedSaveShowsTheError_data();
     void failedSaveShowsTheError();
     void fileOfTheCommandLine();
+    void fileOfTheCommandLineNotInUtf8();
     void openMoveAndSaveIntoTheSameFile();
 
 private:
@@ -286,6 +289,16 @@ void FileCommandsTest::fileOfTheCommandLine()
     });
     form.Speichern1->trigger();
     QVERIFY(save.given());
+}
+
+void FileCommandsTest::fileOfTheCommandLineNotInUtf8()
+{
+    const QByteArray fileName = QFile::encodeName(m_dir.path()) + "/\xe4\xf6\xfc.ini";
+    std::ofstream(fileName.toStdString(), std::ios::binary) << layoutText().toStdString();
+    TForm1 form;
+    form.openLayoutFile(FileNameText(fileName));
+    const tarvilo::TSkinElement& distance = *tarvilo::FindBySection("distance");
+    QCOMPARE(form.previews().rect(PreviewControl::btn_distance1), fileRect(distance));
 }
 
 void FileCommandsTest::openMoveAndSaveIntoTheSameFile()

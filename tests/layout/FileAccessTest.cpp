@@ -1,9 +1,12 @@
+#include "layout/ini/FileAccess.h"
+
 #include "TempDir.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -79,12 +82,30 @@ TEST(SaveFailure, MissingFolderFolderPathAndDevice)
 
 TEST(SaveFailure, MessageNamesTheAbsoluteFile)
 {
+    // In work/, link/.. is real/, not work/: the message must not tidy ".." away as text.
     TempDir temp;
+    fs::create_directories(temp.file("real/sub"));
+    fs::create_directory(temp.file("work"));
+    fs::create_symlink("../real/sub", temp.file("work/link"));
+    const auto readOnly = temp.write("real/x.ini", Original);
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const struct
+    {
+        std::string folder, file, shown;
+    } cases[] = {
+        {temp.file("work"), "link/../x.ini", temp.file("work/link/../x.ini")},
+        {temp.file("work"), "././link/../x.ini", temp.file("work/link/../x.ini")},
+        {temp.path(), "./missing/../missing/layout.ini",
+         temp.file("missing/../missing/layout.ini")},
+    };
     const auto previous = fs::current_path();
-    fs::current_path(temp.path());
-    const auto message = saveError("./missing/../missing/layout.ini");
-    fs::current_path(previous);
-    EXPECT_EQ(message, expectedMessage(temp.file("missing/layout.ini")));
+    for (const auto& c : cases) {
+        fs::current_path(c.folder);
+        const auto message = saveError(c.file);
+        fs::current_path(previous);
+        EXPECT_EQ(message, expectedMessage(c.shown)) << c.file;
+    }
+    EXPECT_EQ(slurp(readOnly), Original);
 }
 
 TEST(SaveFailure, FileTheUserMayNotWriteIsNotReplaced)
@@ -180,4 +201,46 @@ TEST(SaveInPlace, HardLinksShareTheUpdate)
     EXPECT_EQ(fs::hard_link_count(file), 2u);
     EXPECT_EQ(slurp(temp.file("other-name.ini")), slurp(file));
     EXPECT_NE(slurp(file), Original);
+}
+
+TEST(SaveLongNames, NameAndPathOfTheLongestLengthsAreWritten)
+{
+    TempDir temp;
+    // Folders of 200 bytes until the longest absolute path that the system takes, 4095 bytes,
+    // ends in a name of 200 to 255 bytes.
+    fs::path deep = temp.path();
+    while (4095 - deep.string().size() - 1 > 255) {
+        deep /= std::string(200, 'd');
+        fs::create_directory(deep);
+    }
+    const auto deepName = std::string(4095 - deep.string().size() - 1, 'f');
+    for (const auto& file : {temp.file(std::string(255, 'n')), (deep / deepName).string()}) {
+        for (const bool existing : {true, false}) {
+            if (existing)
+                std::ofstream(file, std::ios::binary) << Original;
+            EXPECT_EQ(saveError(file), "") << file.size() << " bytes, existing: " << existing;
+            EXPECT_EQ(slurp(file).substr(0, existing ? 13 : 9),
+                      existing ? "; hand-made\r\n" : "[route]\r\n");
+            const auto folder = fs::path(file).parent_path();
+            EXPECT_EQ(folderEntries(folder).size(), folder == temp.path() ? 2u : 1u);
+            fs::remove(file);
+        }
+    }
+}
+
+TEST(SaveFailure, TheCauseOfAFailedUpdateIsItsOwn)
+{
+    TempDir temp;
+    const auto file = temp.write("layout.ini", Original);
+    errno = EACCES; // what a careless catcher would take for the cause
+    try {
+        RewriteFile(file, [](ByteSource&, ByteSink&) {
+            throw FileReadError(std::error_code(EIO, std::generic_category()), "cannot read");
+        });
+        ADD_FAILURE() << "no error";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.code(), std::errc::io_error);
+    }
+    EXPECT_EQ(slurp(file), Original);
+    EXPECT_EQ(folderEntries(temp.path()), std::vector<std::string>{"layout.ini"});
 }

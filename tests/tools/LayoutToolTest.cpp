@@ -81,17 +81,31 @@ TEST(LayoutTool, CheckOfAFileThatCannotBeReadIsAFinding)
     }
 }
 
-TEST(LayoutTool, WriteErrorNamesTheFileWithAFullStop)
+TEST(LayoutTool, WriteErrorNamesTheFileWithAFullStopAndTheCause)
 {
     TempDir temp;
-    const auto file = temp.file("missing/skin.ini");
-    for (const auto& arguments :
-         {std::vector<std::string>{"reset", file},
-          std::vector<std::string>{"set", file, "route", "1", "2", "3", "4"}}) {
-        const auto result = run(arguments);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "tarvilo-layout: nach " + file + " kann nicht geschrieben werden.\n");
+    const auto readOnly = temp.write("read-only.ini", "[route]\nx=1\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const struct
+    {
+        std::string file, cause;
+    } cases[] = {
+        {temp.file("missing/skin.ini"), "Ordner nicht gefunden"},
+        {readOnly, "keine Schreibberechtigung"},
+        {temp.path().string(), "ist ein Ordner"},
+        {"/dev/null", "keine gewöhnliche Datei"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& arguments :
+             {std::vector<std::string>{"reset", c.file},
+              std::vector<std::string>{"set", c.file, "route", "1", "2", "3", "4"}}) {
+            const auto result = run(arguments);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, "tarvilo-layout: nach " + c.file +
+                                      " kann nicht geschrieben werden. (" + c.cause + ")\n");
+        }
     }
+    EXPECT_EQ(slurp(readOnly), "[route]\nx=1\n");
 }
 
 class LayoutToolUsage : public testing::TestWithParam<std::vector<std::string>>

@@ -1,44 +1,41 @@
 #include "layout/ini/FileAccess.h"
 
 #include <cerrno>
-#include <cstring>
+#include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvilo {
 namespace {
 
-class Fd
+class FileErrorCategoryImpl final : public std::error_category
 {
 public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
+    const char* name() const noexcept override { return "tarvilo-file"; }
+    std::string message(int value) const override
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        switch (static_cast<FileError>(value)) {
+        case FileError::NotRegularFile:
+            return "not a regular file";
+        }
+        return "unknown file error " + std::to_string(value);
     }
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-    // Closes now, so that an error of the close itself can be reported.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
 };
+
+[[noreturn]] void fail(std::error_code cause, const std::string& what, const std::string& path)
+{
+    throw FileWriteError(cause, what + " " + path);
+}
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error = errno)
 {
-    throw FileWriteError(what + " " + path + ": " + std::strerror(error));
+    fail(std::error_code(error, std::generic_category()), what, path);
 }
 
 bool readAll(int fd, std::string& out, std::size_t expected)
@@ -76,22 +73,19 @@ bool writeAll(int fd, std::string_view bytes, off_t offset)
     return true;
 }
 
-// The file that a write to path changes: symbolic links are followed, also dangling ones, whose
-// target is then created.
-std::filesystem::path linkTarget(const std::string& path)
+// The open regular file at path, or nothing for a missing or unreadable file, a folder, a FIFO or
+// a device; status receives its status.
+FileDescriptor openRegularFile(const std::string& path, struct stat& status)
 {
-    namespace fs = std::filesystem;
-    fs::path current(path);
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(current, error)))
-            return current;
-        const auto next = fs::read_symlink(current, error);
-        if (error)
-            fail("cannot follow the link", current.string(), error.value());
-        current = next.is_absolute() ? next : current.parent_path() / next;
-    }
-    fail("too many levels of links at", path, ELOOP);
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return FileDescriptor();
+    return file;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 mode_t newFileMode()
@@ -101,42 +95,139 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-void syncFolder(const std::filesystem::path& folder)
+// A file named inside a folder that is held open: whatever happens to the folder's path
+// meanwhile, every step of a save reaches the same folder.
+struct Place
 {
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd)
-        ::fsync(fd.get());
+    FileDescriptor folder;
+    std::string name;
+};
+
+// The folder of path, opened relative to the folder base, and the last part of path ("." for a
+// path that ends in "/", which then names a folder); messages show the file as shown.
+Place openPlace(int base, const std::filesystem::path& path, const std::string& shown)
+{
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+    FileDescriptor folder(::openat(base, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that may be written but not listed can still hold the file; it only cannot be
+    // synced.
+    if (!folder && errno == EACCES)
+        folder = FileDescriptor(::openat(base, parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        fail("cannot open the folder of", shown);
+    const auto name = path.filename().string();
+    return {std::move(folder), name.empty() ? "." : name};
+}
+
+// The place that a write to path changes: symbolic links are followed, also dangling ones, whose
+// target is then created.
+Place locate(const std::string& path)
+{
+    Place place = openPlace(AT_FDCWD, path, path);
+    for (int depth = 0; depth < 40; ++depth) {
+        std::string target(PATH_MAX, '\0');
+        const auto length =
+            ::readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size());
+        if (length < 0) {
+            if (errno == EINVAL || errno == ENOENT)
+                return place;
+            fail("cannot follow the link", path);
+        }
+        target.resize(static_cast<std::size_t>(length));
+        place = openPlace(place.folder.get(), target, path);
+    }
+    fail("too many levels of links at", path, ELOOP);
+}
+
+// The file at place, open for reading and writing and locked against the saves of other
+// processes, which lock it the same way; nothing when there is no file yet. A save replaces the
+// file by a rename, so a file that was replaced while this process waited for its lock is left
+// for the new one. status receives the file's status.
+FileDescriptor lockFile(const Place& place, struct stat& status, const std::string& shown)
+{
+    for (;;) {
+        // Checked before opening, because opening a device or a FIFO may have effects of its own.
+        if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+            fail(FileError::NotRegularFile, "cannot replace", shown);
+        FileDescriptor file(::openat(place.folder.get(), place.name.c_str(),
+                                     O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!file) {
+            if (errno == ENOENT)
+                return file;
+            fail("cannot open", shown);
+        }
+        while (::flock(file.get(), LOCK_EX) != 0) {
+            if (errno == ENOLCK || errno == EOPNOTSUPP)
+                break; // a file system without locks: the save goes on alone
+            if (errno != EINTR)
+                fail("cannot lock", shown);
+        }
+        struct stat named = {};
+        if (::fstat(file.get(), &status) != 0)
+            fail("cannot examine", shown);
+        if (::fstatat(place.folder.get(), place.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(status, named))
+            return file;
+    }
 }
 
 // For files that a rename would split from their other names, or in folders we may not create
 // files in. Space is reserved first so that a full disk is found before any byte changes.
-void writeInPlace(const std::string& path, std::string_view oldBytes, std::string_view newBytes)
+void writeInPlace(FileDescriptor& file, std::string_view oldBytes, std::string_view newBytes,
+                  const std::string& shown)
 {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-    if (!fd)
-        fail("cannot open", path);
     const auto newSize = static_cast<off_t>(newBytes.size());
     if (newBytes.size() > oldBytes.size()) {
-        const int error = ::posix_fallocate(fd.get(), 0, newSize);
+        const int error = ::posix_fallocate(file.get(), 0, newSize);
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
-            fail("no room for", path, error);
+            fail("no room for", shown, error);
     }
-    if (!writeAll(fd.get(), newBytes, 0) || ::ftruncate(fd.get(), newSize) != 0 ||
-        ::fsync(fd.get()) != 0) {
+    if (!writeAll(file.get(), newBytes, 0) || ::ftruncate(file.get(), newSize) != 0 ||
+        ::fsync(file.get()) != 0) {
         const int error = errno;
-        if (writeAll(fd.get(), oldBytes, 0))
-            (void)::ftruncate(fd.get(), static_cast<off_t>(oldBytes.size()));
-        fail("cannot write", path, error);
+        if (writeAll(file.get(), oldBytes, 0))
+            (void)::ftruncate(file.get(), static_cast<off_t>(oldBytes.size()));
+        fail("cannot write", shown, error);
     }
-    if (!fd.close())
-        fail("cannot write", path);
+    if (!file.close())
+        fail("cannot write", shown);
+}
+
+// Runs update, passing on the cause of its failure as that of the write.
+void runUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
+               ByteSink& sink, const std::string& shown)
+{
+    try {
+        update(source, sink);
+    } catch (const FileWriteError&) {
+        throw;
+    } catch (const std::system_error& error) {
+        fail(error.code(), std::string("cannot rewrite (") + error.what() + ")", shown);
+    } catch (const std::bad_alloc&) {
+        fail("cannot rewrite", shown, ENOMEM);
+    }
+}
+
+// Runs update from the file's current contents into memory and writes the result in place.
+void rewriteInPlace(FileDescriptor& file, const struct stat& status,
+                    const std::function<void(ByteSource&, ByteSink&)>& update,
+                    const std::string& shown)
+{
+    std::string old;
+    if (!readAll(file.get(), old, static_cast<std::size_t>(status.st_size)))
+        fail("cannot read", shown);
+    TextSource source(old);
+    TextSink replacement;
+    runUpdate(update, source, replacement, shown);
+    writeInPlace(file, old, replacement.text(), shown);
 }
 
 // A buffer-less sink: the INI writer hands over large pieces already.
 class FdSink final : public ByteSink
 {
 public:
-    FdSink(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    FdSink(int fd, const std::string& path) : m_fd(fd), m_path(path) {}
 
     void write(std::string_view bytes) override
     {
@@ -147,90 +238,165 @@ public:
 
 private:
     int m_fd;
-    std::string m_path;
+    const std::string& m_path;
     off_t m_offset = 0;
 };
 
-struct Existing
+// A new empty file in the folder under a short random name of fixed length, so that a file name
+// of any allowed length leaves room for it; removed again unless it was put in place.
+class TemporaryFile
 {
-    bool exists = false;
-    struct stat status = {};
+public:
+    explicit TemporaryFile(int folder) : m_folder(folder)
+    {
+        static constexpr std::string_view Letters =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        thread_local std::mt19937 random{std::random_device{}()};
+        std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_name = ".tarvilo-";
+            for (int i = 0; i < 8; ++i)
+                m_name += Letters[letter(random)];
+            m_file = FileDescriptor(
+                ::openat(folder, m_name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            if (m_file || errno != EEXIST)
+                return;
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (!m_placed)
+            ::unlinkat(m_folder, m_name.c_str(), 0);
+    }
+
+    // Empty when the file could not be created; errno says why.
+    FileDescriptor& file() { return m_file; }
+
+    // Renames the file to name in its folder, over a file of that name only when replace is
+    // true; false with errno set when it was not renamed.
+    bool place(const std::string& name, bool replace)
+    {
+        int result = ::renameat2(m_folder, m_name.c_str(), m_folder, name.c_str(),
+                                 replace ? 0 : RENAME_NOREPLACE);
+        // File systems that cannot refuse to replace leave the race with a new file open.
+        if (result != 0 && errno == EINVAL && !replace)
+            result = ::renameat(m_folder, m_name.c_str(), m_folder, name.c_str());
+        m_placed = result == 0;
+        return m_placed;
+    }
+
+private:
+    int m_folder;
+    std::string m_name;
+    FileDescriptor m_file;
+    bool m_placed = false;
 };
 
-Existing examine(const std::string& path)
+// Writes the new contents into a temporary file and renames it over the file at place; false,
+// with the folder as it was, when a file appeared at place after current showed that none was
+// there.
+bool replaceFile(const Place& place, FileDescriptor current, const struct stat& status,
+                 const std::function<void(ByteSource&, ByteSink&)>& update,
+                 const std::string& shown)
 {
-    Existing file;
-    if (::stat(path.c_str(), &file.status) != 0) {
-        if (errno != ENOENT)
-            fail("cannot examine", path);
-        return file;
+    const bool exists = static_cast<bool>(current);
+    TemporaryFile temporary(place.folder.get());
+    FileDescriptor& fd = temporary.file();
+    if (!fd) {
+        if (exists && (errno == EACCES || errno == EPERM)) {
+            rewriteInPlace(current, status, update, shown);
+            return true;
+        }
+        fail("cannot create a file in the folder of", shown);
     }
-    file.exists = true;
-    if (S_ISDIR(file.status.st_mode))
-        fail("is a folder:", path, EISDIR);
-    if (!S_ISREG(file.status.st_mode))
-        fail("is no regular file:", path, EINVAL);
-    // Like a read-only file on the device, a file without any write bit is not written, not
-    // even by root.
-    if ((file.status.st_mode & 0222) == 0 ||
-        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        fail("is read-only:", path, EACCES);
-    return file;
-}
-
-// Runs update from the file's current contents into memory, for the cases that write in place.
-void rewriteInPlace(const std::string& path,
-                    const std::function<void(ByteSource&, ByteSink&)>& update)
-{
-    const auto old = ReadRegularFile(path);
-    if (!old)
-        fail("cannot read", path);
-    TextSource source(*old);
-    TextSink replacement;
-    update(source, replacement);
-    writeInPlace(path, *old, replacement.text());
+    FileSource source(std::move(current), shown,
+                      exists ? static_cast<std::size_t>(status.st_size) : 0);
+    FdSink replacement(fd.get(), shown);
+    runUpdate(update, source, replacement, shown);
+    // Keeping the owner is a courtesy that only a privileged user can extend; it comes before
+    // the mode because a change of owner may clear set-id bits.
+    if (exists)
+        (void)::fchown(fd.get(), status.st_uid, status.st_gid);
+    const mode_t mode = exists ? status.st_mode & 07777 : newFileMode();
+    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !fd.close())
+        fail("cannot write", shown);
+    if (!temporary.place(place.name, exists)) {
+        if (!exists && errno == EEXIST)
+            return false;
+        fail("cannot replace", shown);
+    }
+    // Without this the rename may be lost in a crash; the new file is in place either way.
+    (void)::fsync(place.folder.get());
+    return true;
 }
 
 } // namespace
 
-FileSource::FileSource(const std::string& path)
-    : m_fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)), m_path(path)
+const std::error_category& FileErrorCategory()
 {
-    struct stat status = {};
-    if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-    m_size = m_fd >= 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    static const FileErrorCategoryImpl category;
+    return category;
 }
 
-FileSource::~FileSource()
+std::error_code make_error_code(FileError error)
+{
+    return {static_cast<int>(error), FileErrorCategory()};
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
+bool FileDescriptor::close()
+{
+    return ::close(std::exchange(m_fd, -1)) == 0;
+}
+
+FileSource::FileSource(const std::string& path) : m_path(path)
+{
+    struct stat status = {};
+    m_file = openRegularFile(path, status);
+    m_size = m_file ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+FileSource::FileSource(FileDescriptor file, std::string name, std::size_t size)
+    : m_file(std::move(file)), m_size(size), m_path(std::move(name))
+{}
+
 std::size_t FileSource::read(char* buffer, std::size_t size)
 {
-    if (m_fd < 0)
+    if (!m_file)
         return 0;
     for (;;) {
-        const auto n = ::read(m_fd, buffer, size);
+        const auto n = ::read(m_file.get(), buffer, size);
         if (n >= 0)
             return static_cast<std::size_t>(n);
         if (errno != EINTR)
-            throw FileReadError("cannot read " + m_path + ": " + std::strerror(errno));
+            throw FileReadError(std::error_code(errno, std::generic_category()),
+                                "cannot read " + m_path);
     }
 }
 
 std::optional<std::string> ReadRegularFile(const std::string& path)
 {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status = {};
-    if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
+    const FileDescriptor file = openRegularFile(path, status);
     std::string bytes;
-    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(status.st_size)))
+    if (!file || !readAll(file.get(), bytes, static_cast<std::size_t>(status.st_size)))
         return std::nullopt;
     return bytes;
 }
@@ -239,53 +405,38 @@ void RewriteFile(const std::string& path, const std::function<void(ByteSource&, 
 {
     if (path.empty())
         fail("no file name", path, ENOENT);
-    const auto target = linkTarget(path);
-    const auto targetName = target.string();
-    const auto file = examine(targetName);
-
-    if (file.exists && file.status.st_nlink > 1)
-        return rewriteInPlace(targetName, update);
-
-    FileSource current(file.exists ? targetName : std::string());
-    if (file.exists && !current.isOpen())
-        fail("cannot read", targetName);
-
-    const auto folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    auto temporaryName = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    Fd fd(::mkostemp(temporaryName.data(), O_CLOEXEC));
-    if (!fd) {
-        if (file.exists && (errno == EACCES || errno == EPERM))
-            return rewriteInPlace(targetName, update);
-        fail("cannot create a file in", folder.string());
+    const Place place = locate(path);
+    for (;;) {
+        struct stat status = {};
+        FileDescriptor file = lockFile(place, status, path);
+        if (file) {
+            // Like a read-only file on the device, a file without any write bit is not written,
+            // not even by root.
+            if ((status.st_mode & 0222) == 0)
+                fail("is read-only:", path, EACCES);
+            if (status.st_nlink > 1)
+                return rewriteInPlace(file, status, update, path);
+        }
+        if (replaceFile(place, std::move(file), status, update, path))
+            return;
     }
-    auto discard = [&](const std::string& what, int error) {
-        ::unlink(temporaryName.c_str());
-        fail(what, targetName, error);
-    };
-    try {
-        FdSink replacement(fd.get(), temporaryName);
-        update(current, replacement);
-    } catch (const std::exception& error) {
-        discard(std::string("cannot rewrite (") + error.what() + ")", errno);
-    }
-    // Keeping the owner is a courtesy that only a privileged user can extend; it comes before
-    // the mode because a change of owner may clear set-id bits.
-    if (file.exists)
-        (void)::fchown(fd.get(), file.status.st_uid, file.status.st_gid);
-    const mode_t mode = file.exists ? file.status.st_mode & 07777 : newFileMode();
-    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !fd.close())
-        discard("cannot write", errno);
-    if (::rename(temporaryName.c_str(), targetName.c_str()) != 0)
-        discard("cannot replace", errno);
-    syncFolder(folder);
 }
 
 std::string AbsoluteFileName(const std::string& path)
 {
+    if (path.empty() || path.front() == '/')
+        return path;
     std::error_code error;
-    const auto absolute = std::filesystem::absolute(path, error);
-    return error || path.empty() ? path : absolute.lexically_normal().string();
+    const auto folder = std::filesystem::current_path(error);
+    if (error)
+        return path;
+    std::string_view name = path;
+    while (name.starts_with("./")) {
+        name.remove_prefix(2);
+        while (name.starts_with('/'))
+            name.remove_prefix(1);
+    }
+    return (folder / name).string();
 }
 
 } // namespace tarvilo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace tarvilo {
+
+// Why a file could not be written, in a few German words for the user ("" when the cause is not
+// known).
+std::string WriteErrorCause(std::error_code cause);
+
+} // namespace tarvilo
