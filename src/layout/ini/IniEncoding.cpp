@@ -81,6 +81,25 @@ template <class Unit> void Emitter<Unit>::put(View<Unit> units)
 {
     if (units.empty())
         return;
+    if (m_last == Unit('\r') && units.front() == Unit('\n'))
+        putUnits(units.substr(0, 1));
+    putUnits(units);
+}
+
+template <class Unit> void Emitter<Unit>::startLine(View<Unit> lineBreak)
+{
+    if (m_last && *m_last != Unit('\n') && *m_last != Unit('\r'))
+        put(lineBreak);
+}
+
+template <class Unit> void Emitter<Unit>::finish()
+{
+    m_bytes += m_decoder.oddTail();
+    flush();
+}
+
+template <class Unit> void Emitter<Unit>::putUnits(View<Unit> units)
+{
     if constexpr (sizeof(Unit) == 1) {
         if (units.size() >= ChunkUnits) {
             flush();
@@ -100,21 +119,6 @@ template <class Unit> void Emitter<Unit>::put(View<Unit> units)
     m_last = units.back();
     if (m_bytes.size() >= ChunkUnits)
         flush();
-}
-
-// A CR at the end is text of that line: the file's LF alone would pair with it and cut it off.
-template <class Unit> void Emitter<Unit>::startLine(View<Unit> lineBreak)
-{
-    if (!m_last || *m_last == Unit('\n'))
-        return;
-    static constexpr Unit CrLf[] = {Unit('\r'), Unit('\n')};
-    put(*m_last == Unit('\r') ? View<Unit>(CrLf, 2) : lineBreak);
-}
-
-template <class Unit> void Emitter<Unit>::finish()
-{
-    m_bytes += m_decoder.oddTail();
-    flush();
 }
 
 template <class Unit> void Emitter<Unit>::flush()

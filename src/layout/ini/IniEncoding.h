@@ -66,6 +66,8 @@ template <class Unit> class Emitter
 public:
     Emitter(ByteSink& sink, const Decoder& decoder);
 
+    // Writes the units; a LF right after a CR gets one of its own, so that the two stay two
+    // line ends (the text's own CR LF pairs always come in one piece).
     void put(View<Unit> units);
 
     // Ends the last line written with lineBreak, unless nothing was written yet or it ended
@@ -76,6 +78,7 @@ public:
     void finish();
 
 private:
+    void putUnits(View<Unit> units);
     void flush();
 
     ByteSink& m_sink;

@@ -15,14 +15,16 @@ template <class Unit> bool LineStream<Unit>::next(Line<Unit>& line)
 {
     std::size_t scanned = 0;
     for (;;) {
-        const Unit* start = m_buffer.data() + m_pos + scanned;
-        const Unit* lf = std::char_traits<Unit>::find(start, m_end - m_pos - scanned, Unit('\n'));
-        if (lf)
-            return take(line, static_cast<std::size_t>(lf - m_buffer.data()));
-        scanned = m_end - m_pos;
+        const auto end = lineEnd(m_pos + scanned);
+        // A CR at the end of the units read so far may be the first half of a CR LF.
+        if (end < m_end && (m_buffer[end] == Unit('\n') || end + 1 < m_end))
+            return take(line, end);
+        scanned = end - m_pos;
         if (!fill()) {
             if (m_pos == m_end)
                 return false;
+            if (m_pos + scanned < m_end)
+                return take(line, m_pos + scanned);
             line = {view(m_pos, m_end), {}};
             m_pos = m_end;
             return true;
@@ -42,19 +44,22 @@ bool LineStream<Unit>::nextHeader(Line<Unit>& line, const std::function<void(Vie
             auto lineStart = at;
             while (lineStart > m_pos && isBlank(m_buffer[lineStart - 1]))
                 --lineStart;
-            if (lineStart == m_pos || m_buffer[lineStart - 1] == Unit('\n')) {
+            if (lineStart == m_pos || isLineEnd(m_buffer[lineStart - 1])) {
                 skip(lineStart, skipped);
                 return next(line);
             }
             scanned = at + 1 - m_pos;
             continue;
         }
-        // Whole lines can go; the unfinished last one may still turn out to be a header.
-        // Only the part searched last can hold a line break: the rest is an unfinished line.
-        const auto done = view(m_pos + scanned, m_end).rfind(Unit('\n'));
-        if (done != View<Unit>::npos)
-            skip(m_pos + scanned + done + 1, skipped);
-        scanned = m_end - m_pos;
+        // Whole lines can go; the unfinished last one may still turn out to be a header, and a
+        // CR at the end may still become a CR LF. Only the part searched last can hold a line
+        // end: the rest is an unfinished line.
+        const bool crAtEnd = m_end > m_pos + scanned && m_buffer[m_end - 1] == Unit('\r');
+        const auto searched = view(m_pos + scanned, m_end - (crAtEnd ? 1 : 0));
+        const auto done = std::find_if(searched.rbegin(), searched.rend(), isLineEnd<Unit>);
+        if (done != searched.rend())
+            skip(static_cast<std::size_t>(&*done - m_buffer.data()) + 1, skipped);
+        scanned = m_end - m_pos - (crAtEnd ? 1 : 0);
         if (!fill()) {
             skip(m_end, skipped);
             return false;
@@ -64,8 +69,7 @@ bool LineStream<Unit>::nextHeader(Line<Unit>& line, const std::function<void(Vie
 
 template <class Unit> View<Unit> LineStream<Unit>::lineBreak() const
 {
-    static constexpr Unit CrLf[] = {Unit('\r'), Unit('\n')};
-    return m_lineBreak.empty() ? View<Unit>(CrLf, 2) : View<Unit>(m_lineBreak);
+    return m_lineBreak.empty() ? CrLf : View<Unit>(m_lineBreak);
 }
 
 template <class Unit> View<Unit> LineStream<Unit>::view(std::size_t from, std::size_t to) const
@@ -73,12 +77,21 @@ template <class Unit> View<Unit> LineStream<Unit>::view(std::size_t from, std::s
     return View<Unit>(m_buffer.data() + from, to - from);
 }
 
-template <class Unit> bool LineStream<Unit>::take(Line<Unit>& line, std::size_t lf)
+template <class Unit> std::size_t LineStream<Unit>::lineEnd(std::size_t from) const
 {
-    const bool cr = lf > m_pos && m_buffer[lf - 1] == Unit('\r');
-    line = {view(m_pos, cr ? lf - 1 : lf), view(cr ? lf - 1 : lf, lf + 1)};
+    return static_cast<std::size_t>(
+        std::find_if(m_buffer.data() + from, m_buffer.data() + m_end, isLineEnd<Unit>) -
+        m_buffer.data());
+}
+
+template <class Unit> bool LineStream<Unit>::take(Line<Unit>& line, std::size_t end)
+{
+    const bool crLf =
+        m_buffer[end] == Unit('\r') && end + 1 < m_end && m_buffer[end + 1] == Unit('\n');
+    const auto next = end + (crLf ? 2 : 1);
+    line = {view(m_pos, end), view(end, next)};
     noteLineBreak(line.lineBreak);
-    m_pos = lf + 1;
+    m_pos = next;
     return true;
 }
 
@@ -87,20 +100,19 @@ void LineStream<Unit>::skip(std::size_t to, const std::function<void(View<Unit>)
 {
     if (to == m_pos)
         return;
-    const auto lines = view(m_pos, to);
     if (m_lineBreak.empty()) {
-        const auto lf = lines.find(Unit('\n'));
-        if (lf != View<Unit>::npos)
-            noteLineBreak(lines.substr(lf > 0 && lines[lf - 1] == Unit('\r') ? lf - 1 : lf));
+        const auto end = lineEnd(m_pos);
+        if (end < to)
+            noteLineBreak(view(end, std::min(to, end + 2)));
     }
-    skipped(lines);
+    skipped(view(m_pos, to));
     m_pos = to;
 }
 
 template <class Unit> void LineStream<Unit>::noteLineBreak(View<Unit> lineBreak)
 {
     if (m_lineBreak.empty())
-        m_lineBreak = lineBreak.substr(0, lineBreak.front() == Unit('\r') ? 2 : 1);
+        m_lineBreak = lineBreak.substr(0, lineBreak.starts_with(CrLf) ? 2 : 1);
 }
 
 template <class Unit> bool LineStream<Unit>::fill()

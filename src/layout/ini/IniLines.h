@@ -13,10 +13,16 @@
 
 namespace tarvilo::ini {
 
+// CR LF, LF and a lone CR end a line, as in the platform's profile functions.
+template <class Unit> constexpr bool isLineEnd(Unit unit)
+{
+    return unit == Unit('\n') || unit == Unit('\r');
+}
+
 template <class Unit> struct Line
 {
     View<Unit> content;   // without its line break
-    View<Unit> lineBreak; // CR LF, LF, or empty for the last line
+    View<Unit> lineBreak; // CR LF, LF, CR, or empty for the last line
 };
 
 // The lines of a decoded text, read in pieces. Views handed out stay valid until the next call.
@@ -37,8 +43,14 @@ public:
     View<Unit> lineBreak() const;
 
 private:
+    static constexpr Unit CrLfUnits[] = {Unit('\r'), Unit('\n')};
+    static constexpr View<Unit> CrLf{CrLfUnits, 2};
+
     View<Unit> view(std::size_t from, std::size_t to) const;
-    bool take(Line<Unit>& line, std::size_t lf);
+    // The index of the first CR or LF from from on, or m_end.
+    std::size_t lineEnd(std::size_t from) const;
+    // Hands out the line that ends with the CR or LF at end.
+    bool take(Line<Unit>& line, std::size_t end);
     void skip(std::size_t to, const std::function<void(View<Unit>)>& skipped);
     void noteLineBreak(View<Unit> lineBreak);
     // Makes room behind the unread units and reads more; false at the end of the text.
