@@ -43,6 +43,9 @@ public:
     // The size of the file when it was opened.
     std::size_t sizeHint() const override { return m_size; }
 
+    // The open file, read on from where read() stopped; -1 when not open.
+    int descriptor() const { return m_fd; }
+
 private:
     int m_fd = -1;
     std::size_t m_size = 0;

@@ -62,6 +62,13 @@ public:
         return &*found;
     }
 
+    // True when every asked section has been seen.
+    bool allSectionsSeen() const
+    {
+        return std::all_of(sections.begin(), sections.end(),
+                           [](const SectionSlot& s) { return s.found; });
+    }
+
     // Marks the section's keys of that name that have not been seen yet as seen, and calls
     // found with each; a key may be asked for more than once.
     template <class Unit, class Found>

@@ -1,6 +1,12 @@
 #include "layout/ini/IniEncoding.h"
 
 namespace tarvilo::ini {
+namespace {
+
+// Pieces of 8-bit text at least this long go to the sink without a copy.
+constexpr std::size_t DirectUnits = 64 * 1024;
+
+} // namespace
 
 Decoder::Decoder(ByteSource& source) : m_source(source)
 {
@@ -59,6 +65,19 @@ std::size_t Decoder::read(char16_t* units, std::size_t count)
     return have / 2;
 }
 
+void Decoder::passRest(ByteSink& sink)
+{
+    auto rest = std::string_view(m_head).substr(std::min(m_headPos, m_head.size()));
+    m_headPos = m_head.size();
+    if (!rest.empty())
+        sink.write(rest);
+    if (m_pending) {
+        sink.write({&*m_pending, 1});
+        m_pending.reset();
+    }
+    sink.writeRest(m_source);
+}
+
 std::size_t Decoder::readBytes(char* bytes, std::size_t count)
 {
     if (m_headPos < m_head.size()) {
@@ -101,7 +120,7 @@ template <class Unit> void Emitter<Unit>::finish()
 template <class Unit> void Emitter<Unit>::putUnits(View<Unit> units)
 {
     if constexpr (sizeof(Unit) == 1) {
-        if (units.size() >= ChunkUnits) {
+        if (units.size() >= DirectUnits) {
             flush();
             m_sink.write(units);
         } else {

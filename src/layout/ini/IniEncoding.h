@@ -16,8 +16,8 @@
 namespace tarvilo::ini {
 
 // Large enough that long stretches of other settings cost few system calls, small enough to keep
-// memory flat.
-inline constexpr std::size_t ChunkUnits = 512 * 1024;
+// memory flat and a piece in the processor's cache while it is searched.
+inline constexpr std::size_t ChunkUnits = 128 * 1024;
 
 // The units a buffer for a text of about sizeHint bytes gets: small texts get buffers of their
 // own size, unknown and large ones ChunkUnits.
@@ -45,6 +45,10 @@ public:
     // many, 0 at the end.
     std::size_t read(char* units, std::size_t count);
     std::size_t read(char16_t* units, std::size_t count);
+
+    // Writes the bytes not handed out yet to sink, unchanged, so that the source's end can go
+    // to the sink without being decoded.
+    void passRest(ByteSink& sink);
 
 private:
     std::size_t readBytes(char* bytes, std::size_t count);
@@ -74,12 +78,14 @@ public:
     // already.
     void startLine(View<Unit> lineBreak);
 
+    // Writes everything still buffered.
+    void flush();
+
     // Writes the odd byte at the text's end, if any, and everything still buffered.
     void finish();
 
 private:
     void putUnits(View<Unit> units);
-    void flush();
 
     ByteSink& m_sink;
     const Decoder& m_decoder;

@@ -72,6 +72,13 @@ template <class Unit> View<Unit> LineStream<Unit>::lineBreak() const
     return m_lineBreak.empty() ? CrLf : View<Unit>(m_lineBreak);
 }
 
+template <class Unit> View<Unit> LineStream<Unit>::takeBuffered()
+{
+    const auto buffered = view(m_pos, m_end);
+    m_pos = m_end;
+    return buffered;
+}
+
 template <class Unit> View<Unit> LineStream<Unit>::view(std::size_t from, std::size_t to) const
 {
     return View<Unit>(m_buffer.data() + from, to - from);

@@ -42,6 +42,9 @@ public:
     // The text's first line break, as far as the text has been read; CR LF where there is none.
     View<Unit> lineBreak() const;
 
+    // The units read but not handed out yet, now handed out; the decoder holds the rest.
+    View<Unit> takeBuffered();
+
 private:
     static constexpr Unit CrLfUnits[] = {Unit('\r'), Unit('\n')};
     static constexpr View<Unit> CrLf{CrLfUnits, 2};

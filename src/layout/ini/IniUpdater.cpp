@@ -12,7 +12,8 @@ template <class Unit> class Updater
 {
 public:
     Updater(Decoder& decoder, ByteSink& sink, std::span<const IniAssignment> assignments)
-        : m_lines(decoder), m_out(sink, decoder), m_asked(assignments)
+        : m_decoder(decoder), m_sink(sink), m_lines(decoder), m_out(sink, decoder),
+          m_asked(assignments)
     {
         for (std::size_t k = 0; k < assignments.size(); ++k)
             m_asked.keys[k].value = assignments[k].value;
@@ -23,7 +24,11 @@ public:
         SectionSlot* current = nullptr;
         Line<Unit> line;
         const auto copy = [this](View<Unit> lines) { m_out.put(lines); };
-        while (current ? m_lines.next(line) : m_lines.nextHeader(line, copy)) {
+        for (;;) {
+            if (!current && m_asked.allSectionsSeen())
+                return passRest();
+            if (!(current ? m_lines.next(line) : m_lines.nextHeader(line, copy)))
+                break;
             const auto parsed = parseLine(line.content);
             if (parsed.kind == LineKind::Section) {
                 if (current)
@@ -63,6 +68,16 @@ public:
     }
 
 private:
+    // Nothing after the last asked section changes: the rest goes out as it is, without being
+    // decoded, so that a file sink can have the kernel copy it.
+    void passRest()
+    {
+        m_out.put(m_lines.takeBuffered());
+        m_out.flush();
+        m_decoder.passRest(m_sink);
+        m_out.finish();
+    }
+
     void close(const SectionSlot& section)
     {
         if (std::any_of(section.keys.begin(), section.keys.end(),
@@ -90,6 +105,8 @@ private:
         m_held.clear();
     }
 
+    Decoder& m_decoder;
+    ByteSink& m_sink;
     LineStream<Unit> m_lines;
     Emitter<Unit> m_out;
     Asked m_asked;
