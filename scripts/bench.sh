@@ -59,40 +59,44 @@ awk -F, '
         }
     }' "$csv"
 
-# Whole processes, interleaved so that a busy machine disturbs all four alike.
+# Whole processes, interleaved so that a busy machine disturbs all four alike. Wall time is what
+# the goals name; the processor time (user + system) is also given, since it hardly depends on
+# what else the machine does.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 file=$work/layout.ini
 "$build/bin/make_bench_file" "$file" $((64 << 20))
 "$build/bin/tarvilo-layout" reset "$file" # from now on every save writes the same bytes
-runs=${TARVILO_BENCH_RUNS:-15}
+run() {
+    case $1 in
+    cat) cat "$file" ;;
+    show) "$build/bin/tarvilo-layout" show "$file" ;;
+    floor) "$build/bin/safe_save_floor" "$file" ;;
+    reset) "$build/bin/tarvilo-layout" reset "$file" ;;
+    esac >/dev/null
+}
+runs=${TARVILO_BENCH_RUNS:-21}
 for ((i = 0; i < runs; i++)); do
     for op in cat show floor reset; do
-        start=$EPOCHREALTIME
-        case $op in
-        cat) cat "$file" >/dev/null ;;
-        show) "$build/bin/tarvilo-layout" show "$file" >/dev/null ;;
-        floor) "$build/bin/safe_save_floor" "$file" ;;
-        reset) "$build/bin/tarvilo-layout" reset "$file" ;;
-        esac
-        end=$EPOCHREALTIME
-        echo "$op $((${end//[.,]/} - ${start//[.,]/}))" # microseconds
+        TIMEFORMAT="$op %3R %3U %3S"
+        time run "$op"
     done
-done | awk -v bytes="$(stat -c %s "$file")" '
-    { t[$1, ++n[$1]] = $2 }
-    function median(op,    i, j, k, v, m) {
+done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
+    { n[$1]++; wall[$1, n[$1]] = $2 * 1000; cpu[$1, n[$1]] = ($3 + $4) * 1000 }
+    function median(times, op,    i, j, k, v, m) {
         m = n[op]
-        for (i = 1; i <= m; i++) v[i] = t[op, i]
+        for (i = 1; i <= m; i++) v[i] = times[op, i]
         for (i = 2; i <= m; i++)
             for (j = i; j > 1 && v[j - 1] > v[j]; j--) { k = v[j]; v[j] = v[j - 1]; v[j - 1] = k }
         return m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
     }
-    function verdict(ok) { return ok ? "met" : "MISSED" }
+    function compare(what, op, base, goal,    w, bw, c, bc) {
+        w = median(wall, op); bw = median(wall, base); c = median(cpu, op); bc = median(cpu, base)
+        printf "%s: wall %.0f / %.0f ms = %.2f (goal %.1f: %s), processor %.0f / %.0f ms = %.2f\n",
+               what, w, bw, w / bw, goal, w <= goal * bw ? "met" : "MISSED", c, bc, c / bc
+    }
     END {
-        c = median("cat"); s = median("show"); f = median("floor"); r = median("reset")
-        printf "\nwhole processes on a %d-byte file, medians of %d runs in ms:\n", bytes, n["cat"]
-        printf "cat %.1f, show %.1f: show / cat = %.2f (goal 1.2): %s\n", c / 1000, s / 1000,
-               s / c, verdict(s <= 1.2 * c)
-        printf "floor %.1f, reset %.1f: reset / floor = %.2f (goal 1.1): %s\n", f / 1000,
-               r / 1000, r / f, verdict(r <= 1.1 * f)
+        printf "\nwhole processes on a %d-byte file, medians of %d runs:\n", bytes, n["cat"]
+        compare("show / cat", "show", "cat", 1.2)
+        compare("reset / safe_save_floor", "reset", "floor", 1.1)
     }'

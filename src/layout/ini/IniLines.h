@@ -13,7 +13,7 @@
 
 namespace tarvilo::ini {
 
-// CR LF, LF and a lone CR end a line, as in the platform's profile functions.
+// CR LF, LF and a lone CR end a line, as they do for the Windows profile functions.
 template <class Unit> constexpr bool isLineEnd(Unit unit)
 {
     return unit == Unit('\n') || unit == Unit('\r');

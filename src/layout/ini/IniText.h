@@ -43,7 +43,8 @@ std::vector<std::optional<std::string>> ReadIniValues(ByteSource& source,
 
 // The text after setting each key in order, as if every assignment were written on its own:
 // an existing key keeps its line up to the blanks after "=", a missing key is added after the
-// last non-empty line of its section, a missing section at the end; every other byte stays.
+// last non-empty line of its section, a missing section at the end; every other byte stays, and
+// added lines end like the text's first line (CR LF where no line has ended).
 std::string UpdateIniText(std::string_view text, std::span<const IniAssignment> assignments);
 
 // UpdateIniText from source to sink in one pass; errors of either pass through.
