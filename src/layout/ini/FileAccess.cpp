@@ -161,11 +161,12 @@ public:
     // The rest of a file is copied by the kernel where it can, without passing through here.
     void writeRest(ByteSource& source) override
     {
-        const auto* file = dynamic_cast<FileSource*>(&source);
-        if (file && copyFileRange(file->descriptor(), m_fd, m_offset))
-            return;
-        if (file && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            fail("cannot copy to", m_path);
+        if (const auto* file = dynamic_cast<FileSource*>(&source); file && file->isOpen()) {
+            if (copyFileRange(file->descriptor(), m_fd, m_offset))
+                return;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                fail("cannot copy to", m_path);
+        }
         ByteSink::writeRest(source);
     }
 
