@@ -50,6 +50,12 @@ void writeFile(const fs::path& path, const std::string& bytes)
 
 } // namespace
 
+std::string BenchText(std::size_t otherBytes)
+{
+    return otherSettings(otherBytes / 2, 0) + layoutSections() +
+           otherSettings(otherBytes - otherBytes / 2, 1'000'000);
+}
+
 BenchFiles& BenchFiles::instance()
 {
     static BenchFiles files;
@@ -78,8 +84,7 @@ const BenchFiles::Set& BenchFiles::forSize(std::size_t otherBytes)
     const auto name = "layout-" + std::to_string(otherBytes) + ".ini";
     set.original = m_folder / name;
     set.saved = m_folder / ("saved-" + name);
-    const auto text = otherSettings(otherBytes / 2, 0) + layoutSections() +
-                      otherSettings(otherBytes - otherBytes / 2, 1'000'000);
+    const auto text = BenchText(otherBytes);
     writeFile(set.original, text);
     writeFile(set.saved, text);
     tarvilo::WriteLayoutFile(set.saved.string(), tarvilo::RectTable());

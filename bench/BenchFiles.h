@@ -5,9 +5,12 @@
 #include <map>
 #include <string>
 
+// INI text of other programs' settings, about otherBytes of them, with the nineteen layout
+// sections in the middle, all of them holding other values than the default layout.
+std::string BenchText(std::size_t otherBytes);
+
 // The files the layout benchmarks work on, made on first use in a temporary folder that is
-// removed at exit: INI text of other programs' settings with the nineteen layout sections in the
-// middle, all of them holding other values than the default layout.
+// removed at exit, each holding a BenchText.
 class BenchFiles
 {
 public:

@@ -187,7 +187,11 @@ void checkLinesSurvive(const IniOracle& before, const IniOracle& after,
     auto takeAddition = [&] {
         const auto& line = result[next];
         const auto where = "line " + std::to_string(next + 1) + " of the result";
-        require(lineEnd(after, line) == addedLineEnd, where + " ends unlike the first line");
+        // An added lone CR before a line of a LF alone would swallow it, so it becomes CR LF.
+        const auto end = lineEnd(after, line);
+        const bool beforeLf = next + 1 < result.size() && after.units()[line.next] == U'\n';
+        require(end == addedLineEnd || (addedLineEnd == U"\r" && end == U"\r\n" && beforeLf),
+                where + " ends unlike the first line");
         const auto added = std::find(additions.begin(), additions.end(), content(after, line));
         require(added != additions.end(), where + " is neither kept nor added: " +
                                               quoted(after.narrow(content(after, line))));
@@ -204,11 +208,9 @@ void checkLinesSurvive(const IniOracle& before, const IniOracle& after,
             require(next < result.size(),
                     "line " + std::to_string(i + 1) + " of the original is lost");
             const auto end = lineEnd(after, result[next]);
-            // A last line without a break may gain one; a CR at its end stays text.
+            // A last line without a break may gain one.
             const bool lastLine = line.next == line.end;
-            const bool endsWithCr = !expected.empty() && expected.back() == U'\r';
-            const bool endKept = end == lineEnd(before, line) ||
-                                 (lastLine && end == (endsWithCr ? U"\r\n" : addedLineEnd));
+            const bool endKept = end == lineEnd(before, line) || (lastLine && end == addedLineEnd);
             if (endKept && content(after, result[next]) == expected) {
                 ++next;
                 break;

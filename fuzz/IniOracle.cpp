@@ -51,15 +51,15 @@ IniOracle::IniOracle(std::string_view bytes)
     while (pos < m_units.size()) {
         Line line;
         line.begin = pos;
-        std::size_t lf = pos;
-        while (lf < m_units.size() && m_units[lf] != U'\n')
-            ++lf;
-        if (lf == m_units.size()) {
-            line.end = line.next = lf;
-        } else {
-            line.next = lf + 1;
-            line.end = lf > pos && m_units[lf - 1] == U'\r' ? lf - 1 : lf;
-        }
+        line.end = pos;
+        while (line.end < m_units.size() && m_units[line.end] != U'\n' &&
+               m_units[line.end] != U'\r')
+            ++line.end;
+        line.next = line.end;
+        if (text(line.end, line.end + 2) == U"\r\n")
+            line.next += 2;
+        else if (line.end < m_units.size())
+            line.next += 1;
 
         auto trim = [&](std::size_t from, std::size_t to) {
             while (from < to && isBlank(m_units[from]))
@@ -206,9 +206,10 @@ std::vector<IniOracle::Entry> IniOracle::entries() const
 
 std::u32string IniOracle::lineBreak() const
 {
-    const auto lf = m_units.find(U'\n');
-    if (lf != std::u32string::npos && !(lf > 0 && m_units[lf - 1] == U'\r'))
-        return U"\n";
+    for (const auto& line : m_lines) {
+        if (line.next > line.end)
+            return std::u32string(text(line.end, line.next));
+    }
     return U"\r\n";
 }
 
@@ -291,13 +292,18 @@ std::string IniOracle::updated(const std::vector<OracleAssignment>& assignments)
     }
 
     std::u32string out;
-    // Ends the last line before added lines; a CR at its end is text and must stay so.
+    // Ends the last line before added lines, unless it ended already.
     auto endLastLine = [&] {
-        if (!out.empty() && out.back() != U'\n')
-            out += out.back() == U'\r' ? U"\r\n" : lineEnd;
+        if (!out.empty() && out.back() != U'\n' && out.back() != U'\r')
+            out += lineEnd;
     };
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const auto& line = m_lines[i];
+        // Added lines that end with a lone CR before a line that starts with its LF would
+        // swallow that line: the last of them ends with CR LF then.
+        if (i > 0 && !insertAfter[i - 1].empty() && lineEnd == U"\r" &&
+            m_units[line.begin] == U'\n')
+            out += U'\n';
         if (replacement[i]) {
             out += text(line.begin, line.valueStart);
             out += widened(*replacement[i]);

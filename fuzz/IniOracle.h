@@ -27,7 +27,7 @@ public:
     struct Line
     {
         std::size_t begin = 0; // first unit
-        std::size_t end = 0;   // end of the text, before CR LF or LF
+        std::size_t end = 0;   // end of the text, before CR LF, LF or CR
         std::size_t next = 0;  // first unit of the next line
         Kind kind = Kind::Other;
         std::size_t nameBegin = 0; // header or key name, blanks trimmed
@@ -82,7 +82,7 @@ public:
     // The units encoded like the original text, with its byte-order mark and any odd last byte.
     std::string encode(std::u32string_view units) const;
 
-    // The line break that added lines use.
+    // The line break that added lines use: the text's first, else CR LF.
     std::u32string lineBreak() const;
 
     // True when the units equal the ASCII name, ignoring the case of ASCII letters.

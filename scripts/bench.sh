@@ -2,14 +2,18 @@
 # Builds Release in build-bench, runs the layout benchmark and prints the ratios that the goals
 # name: read (`show`) within 3x of cat, save (`reset`) within 1.5x of writing, flushing and
 # renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time).
-# Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5.
+# Then it times whole processes on a 64 MB file with the layout in the middle: `tarvilo-layout
+# show` within 1.2x of `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of
+# safe_save_floor (read in 1 MiB pieces, write a new file, fsync, rename, fsync the folder).
+# Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5; TARVILO_BENCH_RUNS sets
+# the runs of each whole process (default 15), whose medians are compared.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVILO_BUILD_BENCHMARKS=ON \
     >/dev/null
-cmake --build "$build" --target layout_bench -j 2
+cmake --build "$build" --target layout_bench make_bench_file safe_save_floor tarvilo-layout -j 2
 
 csv=$build/layout_bench.csv
 "$build/bin/layout_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
@@ -54,3 +58,45 @@ awk -F, '
             }
         }
     }' "$csv"
+
+# Whole processes, interleaved so that a busy machine disturbs all four alike. Wall time is what
+# the goals name; the processor time (user + system) is also given, since it hardly depends on
+# what else the machine does.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+file=$work/layout.ini
+"$build/bin/make_bench_file" "$file" $((64 << 20))
+"$build/bin/tarvilo-layout" reset "$file" # from now on every save writes the same bytes
+run() {
+    case $1 in
+    cat) cat "$file" ;;
+    show) "$build/bin/tarvilo-layout" show "$file" ;;
+    floor) "$build/bin/safe_save_floor" "$file" ;;
+    reset) "$build/bin/tarvilo-layout" reset "$file" ;;
+    esac >/dev/null
+}
+runs=${TARVILO_BENCH_RUNS:-21}
+for ((i = 0; i < runs; i++)); do
+    for op in cat show floor reset; do
+        TIMEFORMAT="$op %3R %3U %3S"
+        time run "$op"
+    done
+done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
+    { n[$1]++; wall[$1, n[$1]] = $2 * 1000; cpu[$1, n[$1]] = ($3 + $4) * 1000 }
+    function median(times, op,    i, j, k, v, m) {
+        m = n[op]
+        for (i = 1; i <= m; i++) v[i] = times[op, i]
+        for (i = 2; i <= m; i++)
+            for (j = i; j > 1 && v[j - 1] > v[j]; j--) { k = v[j]; v[j] = v[j - 1]; v[j - 1] = k }
+        return m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
+    }
+    function compare(what, op, base, goal,    w, bw, c, bc) {
+        w = median(wall, op); bw = median(wall, base); c = median(cpu, op); bc = median(cpu, base)
+        printf "%s: wall %.0f / %.0f ms = %.2f (goal %.1f: %s), processor %.0f / %.0f ms = %.2f\n",
+               what, w, bw, w / bw, goal, w <= goal * bw ? "met" : "MISSED", c, bc, c / bc
+    }
+    END {
+        printf "\nwhole processes on a %d-byte file, medians of %d runs:\n", bytes, n["cat"]
+        compare("show / cat", "show", "cat", 1.2)
+        compare("reset / safe_save_floor", "reset", "floor", 1.1)
+    }'

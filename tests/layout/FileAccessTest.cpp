@@ -244,3 +244,22 @@ TEST(SaveFailure, TheCauseOfAFailedUpdateIsItsOwn)
     EXPECT_EQ(slurp(file), Original);
     EXPECT_EQ(folderEntries(temp.path()), std::vector<std::string>{"layout.ini"});
 }
+
+TEST(SaveCopies, EverythingAfterTheLayoutStaysByteForByte)
+{
+    // Larger than the reading buffer, so that most of it is copied past the INI reader.
+    std::string rest;
+    for (std::size_t n = 0; rest.size() < 3'000'000; ++n)
+        rest += "[other" + std::to_string(n) + "]\r\nkey=" + std::string(n % 7, '\0') + "\rz\n";
+    TempDir temp;
+    const auto defaults = temp.file("defaults.ini");
+    WriteLayoutFile(defaults, RectTable());
+    auto layout = slurp(defaults);
+    auto changed = layout;
+    for (auto at = changed.find('='); at != std::string::npos; at = changed.find('=', at + 2))
+        changed.insert(at + 1, "7");
+
+    const auto file = temp.write("layout.ini", changed + rest);
+    EXPECT_EQ(saveError(file), "");
+    EXPECT_EQ(slurp(file), layout + rest);
+}

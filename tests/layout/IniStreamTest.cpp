@@ -29,6 +29,14 @@ std::string utf16le(std::string_view text)
     return out;
 }
 
+// The text with every CR LF turned into a lone CR.
+std::string loneCr(std::string text)
+{
+    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at + 1, 1);
+    return text;
+}
+
 class IniStream : public testing::TestWithParam<std::string>
 {};
 
@@ -57,7 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
                     // the layout after and between stretches larger than the reading buffer
                     other(200'000) + "[route]\r\nx=7\r\n" + other(100'000) + "[info]\r\ny=1",
                     "[route]\nx=" + std::string(300'000, '8') + "\n   [pan]\nx=2\n",
-                    std::string(150'000, ' ') + "[route]\nx=3\n" + std::string(70'000, '\n')));
+                    std::string(150'000, ' ') + "[route]\nx=3\n" + std::string(70'000, '\n'),
+                    // lone CRs, also beside CR LF and LF, where pieces may split a CR LF
+                    loneCr(other(200'000) + "[route]\r\nx=7\r\n" + other(100'000) +
+                           "[info]\r\ny=1"),
+                    "[route]\rx=1\r\n\n\r[pan]\n\r\n[info]\r\r\n", utf16le("[pan]\rx=1\r\n\r")));
+
+TEST(IniStreamLimits, CrLfSplitAcrossPiecesIsOneLineEnd)
+{
+    // Both pieces end right after the CR: a second line end there would make the added line
+    // end with a lone CR and the updated text differ.
+    const std::string text = "[route]\r\nx=1\r\n";
+    const IniAssignment assignment[] = {{"route", "y", "2"}};
+    TextSource source(text, 8);
+    TextSink sink;
+    UpdateIni(source, sink, assignment);
+    EXPECT_EQ(sink.text(), "[route]\r\nx=1\r\ny=2\r\n");
+    std::vector<std::size_t> numbers;
+    TextSource scanned(text, 8);
+    ScanIni(scanned, [&](const IniLine& line) { numbers.push_back(line.number); });
+    EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2}));
+}
 
 TEST(IniStreamLimits, ReadingStopsAfterTheLastAskedSection)
 {

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{"KeysBeforeAnyHeaderBelongNowhere", "x=48\n[route]\n", std::nullopt},
         Lookup{"OtherSectionsKeysDoNotCount", "[pan]\nx=48\n[route]\ny=1\n", std::nullopt},
         Lookup{"BracketInsideALineIsNoHeader", "[a]\nk=[route]\nx=1\n[route]\nx=48\n", "48"},
-        Lookup{"BracketAfterLoneCrIsNoHeader", "[a]\nk=1\r [route]\nx=1\n[route]\nx=48\n", "48"},
+        Lookup{"BracketAfterLoneCrStartsAHeader", "[a]\nk=1\r [route]\nx=48\n[route]\nx=1\n", "48"},
         Lookup{"SimilarNamesDoNotMatch", "[routes]\nx=1\n[route]\nxx=2\n x =48\n", "48"},
         Lookup{"NulBytesElsewhere", bytes("[a]\n\0\0=\0\n[route]\nx=48\n"), "48"},
         Lookup{"Utf8Bom", "\xEF\xBB\xBF[route]\nx=48\n", "48"},
@@ -97,20 +97,60 @@ TEST(IniUpdate, KeysOfAnEarlierSectionGoBeforeAppendedSections)
     EXPECT_EQ(UpdateIniText("[info]\nx=5", assignments), "[info]\nx=5\ny=2\n[route]\nx=1\n");
 }
 
-TEST(IniUpdate, LoneCarriageReturnIsNoLineBreak)
+namespace {
+
+struct LineEnds
 {
-    const IniAssignment assignments[] = {{"route", "x", "1"}};
-    EXPECT_EQ(UpdateIniText("[route]\rx=5\n", assignments), "[route]\rx=5\nx=1\n");
+    const char* name;
+    std::string text;
+    std::vector<std::optional<std::string>> values; // [route] x, y, cx, cy
+    std::string updated;                            // after setting [route] y=9 and [pan] x=1
+};
+
+class IniLineEnds : public testing::TestWithParam<LineEnds>
+{};
+
+} // namespace
+
+// CR LF, LF and a lone CR each end a line. A replaced line keeps its own line end; added lines
+// take the text's first one.
+TEST_P(IniLineEnds, EndLinesAtCrLfLfAndLoneCr)
+{
+    const IniKey keys[] = {{"route", "x"}, {"route", "y"}, {"route", "cx"}, {"route", "cy"}};
+    EXPECT_EQ(ReadIniValues(GetParam().text, keys), GetParam().values);
+    const IniAssignment assignments[] = {{"route", "y", "9"}, {"pan", "x", "1"}};
+    EXPECT_EQ(UpdateIniText(GetParam().text, assignments), GetParam().updated);
 }
 
-TEST(IniUpdate, CarriageReturnAtTheEndStaysText)
-{
-    // Ending the last line with the file's LF would turn its CR into part of a CR LF and change
-    // that line's value.
-    const IniAssignment assignments[] = {{"route", "x", "1"}};
-    EXPECT_EQ(UpdateIniText("[pan]\ny=5\r", assignments), "[pan]\ny=5\r\r\n[route]\nx=1\n");
-    EXPECT_EQ(UpdateIniText("[route]\ny=5\r", assignments), "[route]\ny=5\r\r\nx=1\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniLineEnds,
+    testing::Values(
+        LineEnds{"LoneCrOnly",
+                 "[route]\rx=48\ry=35\rcx\rCY=7\r[pan]\r",
+                 {"48", "35", std::nullopt, "7"},
+                 "[route]\rx=48\ry=9\rcx\rCY=7\r[pan]\rx=1\r"},
+        LineEnds{"LoneCrAmongCrLf",
+                 "[route]\r\nx=48\r\ny=35\rcx=7\r\n",
+                 {"48", "35", "7", std::nullopt},
+                 "[route]\r\nx=48\r\ny=9\rcx=7\r\n[pan]\r\nx=1\r\n"},
+        LineEnds{"ReplacedLineKeepsItsLoneCr",
+                 "[route]\r\nx=48\r\ny=35\rcolor=red\r\n",
+                 {"48", "35", std::nullopt, std::nullopt},
+                 "[route]\r\nx=48\r\ny=9\rcolor=red\r\n[pan]\r\nx=1\r\n"},
+        LineEnds{"AddedLinesTakeTheFirstLoneCr",
+                 "[route]\rx=48\r\n[pan]\n",
+                 {"48", std::nullopt, std::nullopt, std::nullopt},
+                 "[route]\rx=48\r\ny=9\r[pan]\nx=1\r"},
+        LineEnds{"CrAtTheEndEndsTheLastLine",
+                 "[pan]\ny=5\r",
+                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                 "[pan]\ny=5\rx=1\n[route]\ny=9\n"},
+        // The added line's CR and the empty line's LF would make one CR LF and lose that line.
+        LineEnds{"AddedLoneCrDoesNotSwallowAnEmptyLine",
+                 "[route]\rx=48\r\n\n[pan]\r",
+                 {"48", std::nullopt, std::nullopt, std::nullopt},
+                 "[route]\rx=48\r\ny=9\r\n\n[pan]\rx=1\r"}),
+    [](const testing::TestParamInfo<LineEnds>& param) { return param.param.name; });
 
 TEST(IniScan, ReportsHeadersAndKeysWithLineNumbers)
 {
@@ -120,4 +160,12 @@ TEST(IniScan, ReportsHeadersAndKeysWithLineNumbers)
                        line.value);
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"2::Route=", "3:Route:x=5", "6::pan=", "7:pan:y="}));
+}
+
+TEST(IniScan, CountsEveryKindOfLineEnd)
+{
+    std::vector<std::size_t> numbers;
+    ScanIni("[a]\rk=1\r\r\n[b]\n\rk=2\r",
+            [&](const IniLine& line) { numbers.push_back(line.number); });
+    EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2, 4, 6}));
 }

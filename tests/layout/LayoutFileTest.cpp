@@ -112,6 +112,17 @@ TEST(ReadLayout, ValuesPairsAndMissingKeys)
     EXPECT_EQ(rects.rect(btn_auto), FindBySection("auto")->DefaultRect);
 }
 
+TEST(ReadLayout, LoneCrEndsALine)
+{
+    TempDir temp;
+    const auto file = temp.write("layout.ini", "[route]\rx=48\ry=35\rcx\rCY=7\r[pan]\r"
+                                               "[north]\r\nx=48\r\ny=35\rcx=7\r\n");
+    RectTable rects;
+    ReadLayoutFile(file, rects);
+    EXPECT_EQ(rects.rect(btn_route), (TElementRect{48, 35, 0, 7}));
+    EXPECT_EQ(rects.rect(btn_north), (TElementRect{48, 35, 7, 0}));
+}
+
 TEST(LayoutRoundTrip, WrittenRectanglesReadBack)
 {
     std::mt19937 random(20261215);

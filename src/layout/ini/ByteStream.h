@@ -34,6 +34,10 @@ public:
 
     // Appends the bytes; throws std::runtime_error when they cannot be written.
     virtual void write(std::string_view bytes) = 0;
+
+    // Appends the bytes that source has not handed out yet, unchanged; errors of either pass
+    // through.
+    virtual void writeRest(ByteSource& source);
 };
 
 // A text in memory as a source, handed out at most piece bytes at a time (small pieces show how

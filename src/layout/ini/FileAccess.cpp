@@ -223,6 +223,19 @@ void rewriteInPlace(FileDescriptor& file, const struct stat& status,
     writeInPlace(file, old, replacement.text(), shown);
 }
 
+// Copies from the file position of in to out at offset until the end of in, in the kernel; false
+// when the file systems cannot (the positions then mark how far it came).
+bool copyFileRange(int in, int out, off_t& offset)
+{
+    for (;;) {
+        const auto n = ::copy_file_range(in, nullptr, out, &offset, 1 << 30, 0);
+        if (n == 0)
+            return true;
+        if (n < 0 && errno != EINTR)
+            return false;
+    }
+}
+
 // A buffer-less sink: the INI writer hands over large pieces already.
 class FdSink final : public ByteSink
 {
@@ -234,6 +247,18 @@ public:
         if (!writeAll(m_fd, bytes, m_offset))
             fail("cannot write", m_path);
         m_offset += static_cast<off_t>(bytes.size());
+    }
+
+    // The rest of a file is copied by the kernel where it can, without passing through here.
+    void writeRest(ByteSource& source) override
+    {
+        if (const auto* file = dynamic_cast<FileSource*>(&source); file && file->isOpen()) {
+            if (copyFileRange(file->descriptor(), m_fd, m_offset))
+                return;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                fail("cannot copy to", m_path);
+        }
+        ByteSink::writeRest(source);
     }
 
 private:

@@ -79,6 +79,9 @@ public:
     // The size of the file when it was opened.
     std::size_t sizeHint() const override { return m_size; }
 
+    // The open file, read on from where read() stopped; -1 when not open.
+    int descriptor() const { return m_file.get(); }
+
 private:
     FileDescriptor m_file;
     std::size_t m_size = 0;

@@ -15,8 +15,8 @@ namespace tarvilo {
 // The INI rules of this file, in short: section and key names match regardless of ASCII case;
 // blanks around names, "=" and values are ignored; one pair of outer quotes is removed from a
 // value; the first occurrence of a section, and of a key inside it, counts. Texts with a UTF-16
-// byte-order mark are handled in UTF-16, a UTF-8 mark is kept. Lines end with LF or CR LF.
-// Texts are read in one pass and in pieces, so that their size costs time but no memory.
+// byte-order mark are handled in UTF-16, a UTF-8 mark is kept. Lines end with CR LF, LF or a
+// lone CR. Texts are read in one pass and in pieces, so that their size costs time but no memory.
 
 inline constexpr std::size_t MaxIniValueLength = 1023;
 
@@ -43,7 +43,8 @@ std::vector<std::optional<std::string>> ReadIniValues(ByteSource& source,
 
 // The text after setting each key in order, as if every assignment were written on its own:
 // an existing key keeps its line up to the blanks after "=", a missing key is added after the
-// last non-empty line of its section, a missing section at the end; every other byte stays.
+// last non-empty line of its section, a missing section at the end; every other byte stays, and
+// added lines end like the text's first line (CR LF where no line has ended).
 std::string UpdateIniText(std::string_view text, std::span<const IniAssignment> assignments);
 
 // UpdateIniText from source to sink in one pass; errors of either pass through.

@@ -1,0 +1,93 @@
+#pragma once
+
+// Inside the INI engine: the sections and keys an operation asks for, and what became of them
+// while the text is read. The first occurrence of each section counts, and the first occurrence
+// of each key inside it. Only the engine includes this.
+
+#include "layout/ini/IniText.h"
+#include "layout/ini/IniUnits.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvilo::ini {
+
+struct KeySlot
+{
+    std::string_view key;
+    bool found = false;
+    std::string value; // as read, or as to be written
+};
+
+struct SectionSlot
+{
+    std::string_view name;
+    std::vector<std::size_t> keys; // indices into the key slots
+    bool found = false;
+};
+
+class Asked
+{
+public:
+    // One key slot per item (IniKey or IniAssignment), in order, grouped into sections by name.
+    template <class Items> explicit Asked(const Items& items)
+    {
+        for (const auto& item : items) {
+            auto section =
+                std::find_if(sections.begin(), sections.end(), [&](const SectionSlot& s) {
+                    return sameName<char>(s.name, item.section);
+                });
+            if (section == sections.end()) {
+                section = sections.emplace(sections.end());
+                section->name = item.section;
+            }
+            section->keys.push_back(keys.size());
+            keys.emplace_back().key = item.key;
+        }
+    }
+
+    // The asked section of that name that has not been seen yet, now marked as seen; or nullptr.
+    template <class Unit> SectionSlot* enter(View<Unit> name)
+    {
+        const auto found =
+            std::find_if(sections.begin(), sections.end(),
+                         [&](const SectionSlot& s) { return !s.found && sameName(name, s.name); });
+        if (found == sections.end())
+            return nullptr;
+        found->found = true;
+        return &*found;
+    }
+
+    // True when every asked section has been seen.
+    bool allSectionsSeen() const
+    {
+        return std::all_of(sections.begin(), sections.end(),
+                           [](const SectionSlot& s) { return s.found; });
+    }
+
+    // Marks the section's keys of that name that have not been seen yet as seen, and calls
+    // found with each; a key may be asked for more than once.
+    template <class Unit, class Found>
+    void see(const SectionSlot& section, View<Unit> name, Found&& found)
+    {
+        for (const auto index : section.keys) {
+            if (!keys[index].found && sameName(name, keys[index].key)) {
+                keys[index].found = true;
+                found(keys[index]);
+            }
+        }
+    }
+
+    std::vector<SectionSlot> sections;
+    std::vector<KeySlot> keys;
+};
+
+// Repeated assignments to one key collapsed to one: the place of the first, the value of the
+// last, as writing them one after the other would leave the file.
+std::vector<IniAssignment> collapsed(std::span<const IniAssignment> assignments);
+
+} // namespace tarvilo::ini
