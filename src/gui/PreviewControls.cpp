@@ -8,6 +8,7 @@
 #include "widgets/TBI_ImageButton.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +62,20 @@ void PreviewControls::setRect(tarvilo::PreviewControl control, const tarvilo::TE
 {
     widget(control)->setBounds(
         {.left = rect.Left, .top = rect.Top, .width = rect.Width, .height = rect.Height});
+    emit rectChanged(control);
+}
+
+std::optional<tarvilo::PreviewControl> PreviewControls::controlAt(const QWidget* screen,
+                                                                  QPoint point) const
+{
+    // The panel's children stand in stacking order, the last one on top.
+    const QObjectList& children = screen->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const auto found = std::find(m_widgets.begin(), m_widgets.end(), *child);
+        if (found != m_widgets.end() && (*found)->geometry().contains(point))
+            return tarvilo::AllPreviewControls()[std::size_t(found - m_widgets.begin())];
+    }
+    return std::nullopt;
 }
 
 BiControl* PreviewControls::widget(tarvilo::PreviewControl control) const
