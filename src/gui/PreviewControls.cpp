@@ -71,11 +71,19 @@ std::optional<tarvilo::PreviewControl> PreviewControls::controlAt(const QWidget*
     // The panel's children stand in stacking order, the last one on top.
     const QObjectList& children = screen->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        const auto found = std::find(m_widgets.begin(), m_widgets.end(), *child);
-        if (found != m_widgets.end() && (*found)->geometry().contains(point))
-            return tarvilo::AllPreviewControls()[std::size_t(found - m_widgets.begin())];
+        const std::optional<tarvilo::PreviewControl> control = controlOf(*child);
+        if (control && widget(*control)->geometry().contains(point))
+            return control;
     }
     return std::nullopt;
+}
+
+std::optional<tarvilo::PreviewControl> PreviewControls::controlOf(const QObject* widget) const
+{
+    const auto found = std::find(m_widgets.begin(), m_widgets.end(), widget);
+    if (found == m_widgets.end())
+        return std::nullopt;
+    return tarvilo::AllPreviewControls()[std::size_t(found - m_widgets.begin())];
 }
 
 BiControl* PreviewControls::widget(tarvilo::PreviewControl control) const

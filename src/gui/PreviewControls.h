@@ -29,6 +29,9 @@ public:
     // The widget that stands for the control.
     BiControl* widget(tarvilo::PreviewControl control) const;
 
+    // The control that the widget stands for, or none.
+    std::optional<tarvilo::PreviewControl> controlOf(const QObject* widget) const;
+
     // The topmost control on the screen panel whose widget holds the point (panel pixels).
     std::optional<tarvilo::PreviewControl> controlAt(const QWidget* screen, QPoint point) const;
 
