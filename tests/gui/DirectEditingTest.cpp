@@ -140,6 +140,7 @@ private slots:
     void clickOnAHandleSelectsWhatLiesBeneath();
     void snapping_data();
     void snapping();
+    void ctrlCountsAtOnce();
     void escapeCancels_data();
     void escapeCancels();
     void nudging_data();
@@ -387,6 +388,24 @@ void DirectEditingTest::snapping()
     QVERIFY(editor.overlayOf(btn_routeinfo)->guides().empty());
 }
 
+void DirectEditingTest::ctrlCountsAtOnce()
+{
+    Editor editor;
+    QVERIFY(editor.active);
+    const QPoint start = editor.middle(btn_routeinfo);
+    editor.press(start);
+    editor.moveBy(start, QPoint(-180, -120));
+    QCOMPARE(editor.rect(btn_routeinfo), (TElementRect{57, 62, 0, 0}));
+
+    QTest::keyPress(editor.form.Button3, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(editor.rect(btn_routeinfo), (TElementRect{57, 62, 3, 4}));
+    QVERIFY(editor.overlayOf(btn_routeinfo)->guides().empty());
+    QTest::keyRelease(editor.form.Button3, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(editor.rect(btn_routeinfo), (TElementRect{57, 62, 0, 0}));
+    editor.release(start + QPoint(-180, -120));
+    QCOMPARE(editor.edits.size(), 1U);
+}
+
 void DirectEditingTest::escapeCancels_data()
 {
     QTest::addColumn<int>("edges"); // none: a move
@@ -570,6 +589,13 @@ void DirectEditingTest::nextAndPreviousElement()
     QCOMPARE(editor.fieldTexts(), (QStringList{"48", "35", "0", "0"}));
     QCOMPARE(editor.form.lbl_element->text(), "route");
     QCOMPARE(QApplication::focusWidget(), editor.form.Button3);
+
+    // In a value field, where Bild↓ alone steps the value.
+    editor.form.posy->setFocus();
+    QTest::keyClick(editor.form.posy, Qt::Key_PageDown, Qt::AltModifier);
+    QCOMPARE(active_element, "pan");
+    QCOMPARE(editor.fieldTexts(), (QStringList{"48", "35", "48", "0"}));
+    QCOMPARE(QApplication::focusWidget(), editor.form.posy);
 }
 
 void DirectEditingTest::menuStandsBeforeInfo()
