@@ -8,6 +8,7 @@
 #include "gui/Unit1.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/GestureGeometry.h"
+#include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "widgets/BiControl.h"
@@ -151,6 +152,7 @@ private slots:
     void elementMenuSelects();
     void nextAndPreviousElement();
     void menuStandsBeforeInfo();
+    void zoomScalesTheMapping();
 };
 
 void DirectEditingTest::outlineFollowsTheSelection()
@@ -604,6 +606,24 @@ void DirectEditingTest::menuStandsBeforeInfo()
     const QList<QAction*> bar = form.MainMenu1->actions();
     QCOMPARE(bar.indexOf(form.editing().menu().menuAction()), bar.indexOf(form.Info1) - 1);
     QCOMPARE(bar.indexOf(form.Datei1->menuAction()), 0);
+}
+
+void DirectEditingTest::zoomScalesTheMapping()
+{
+    Editor editor;
+    QVERIFY(editor.active);
+    QTest::mouseClick(editor.form.windowHandle(), Qt::LeftButton, {}, editor.middle(btn_pan));
+    ScreenMapping& mapping = editor.form.editing().mapping();
+    mapping.setZoom(2);
+    QCOMPARE(mapping.toScreen({5, 7}), QPoint(2, 3));
+    QCOMPARE(mapping.toScreen({-1, -4}), QPoint(-1, -2));
+    QCOMPARE(mapping.toWidget(TElementRect{48, 35, 48, 0}), QRect(96, 0, 96, 70));
+    QCOMPARE(mapping.toWidget(TElementRect{Max, 1, -1000, 0}),
+             QRect(-2000, 0, 2000 + ScreenMapping::Reach, 2));
+    // The handles are 5 × 5 screen pixels at every zoom, the top left one centred on the corner.
+    const QWidget* handle = editor.overlayOf(btn_pan)->handle(Qt::LeftEdge | Qt::TopEdge);
+    QCOMPARE(handle->size(), QSize(10, 10));
+    QCOMPARE(editor.overlayOf(btn_pan)->mapFromParent(handle->geometry().center()), QPoint(95, -1));
 }
 
 QTEST_MAIN(DirectEditingTest)
