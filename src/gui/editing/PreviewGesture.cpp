@@ -64,7 +64,10 @@ bool PreviewGesture::eventFilter(QObject* watched, QEvent* event)
 
 bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
 {
-    if (m_state != State::Idle || event.button() != Qt::LeftButton)
+    // A gesture whose release never came, as when the window lost the mouse, ends here.
+    if (m_state != State::Idle)
+        finish();
+    if (event.button() != Qt::LeftButton)
         return false;
     if (const auto* handle = qobject_cast<SelectionHandle*>(source)) {
         const auto overlay = std::find_if(m_overlays.begin(), m_overlays.end(), [&](auto* each) {
@@ -170,25 +173,30 @@ bool PreviewGesture::release(const QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
         return m_state == State::Active || m_state == State::Cancelled;
-    const State state = m_state;
-    const tarvilo::TSkinElement* element = m_element;
-    const tarvilo::TElementRect before = m_start;
-    const tarvilo::TElementRect after = m_current;
+    if (m_state != State::Pressed) {
+        finish();
+        return true;
+    }
     const bool onHandle = bool(m_edges);
     QWidget* screen = m_screen;
     end();
-    if (state == State::Pressed) {
-        if (!onHandle)
-            return false; // the control's own click
-        const QPoint point = screen->mapFromGlobal(event.globalPosition().toPoint());
-        if (const std::optional<tarvilo::PreviewControl> control =
-                m_previews.controlAt(screen, point))
-            emit selectRequested(*control);
-        return true;
-    }
-    if (state == State::Active && after != before)
-        emit finished(*element, before, after);
+    if (!onHandle)
+        return false; // the control's own click
+    const QPoint point = screen->mapFromGlobal(event.globalPosition().toPoint());
+    if (const std::optional<tarvilo::PreviewControl> control = m_previews.controlAt(screen, point))
+        emit selectRequested(*control);
     return true;
+}
+
+void PreviewGesture::finish()
+{
+    const bool changed = m_state == State::Active && m_current != m_start;
+    const tarvilo::TSkinElement* element = m_element;
+    const tarvilo::TElementRect before = m_start;
+    const tarvilo::TElementRect after = m_current;
+    end();
+    if (changed)
+        emit finished(*element, before, after);
 }
 
 void PreviewGesture::cancel()

@@ -62,6 +62,7 @@ private:
     bool begin();
     void step(QPoint globalPosition, Qt::KeyboardModifiers modifiers);
     void cancel();
+    void finish();
     void end();
     QPoint screenPoint(QPoint globalPosition) const;
     SnapLines snapLines() const;
