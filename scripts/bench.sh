@@ -5,8 +5,9 @@
 # Then it times whole processes on a 64 MB file with the layout in the middle: `tarvilo-layout
 # show` within 1.2x of `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of
 # safe_save_floor (read in 1 MiB pieces, write a new file, fsync, rename, fsync the folder).
+# Last, the time per step of dragging an element through the window (under 2 ms).
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5; TARVILO_BENCH_RUNS sets
-# the runs of each whole process (default 15), whose medians are compared.
+# the runs of each whole process (default 21), whose medians are compared.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
@@ -100,3 +101,8 @@ done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
         compare("show / cat", "show", "cat", 1.2)
         compare("reset / safe_save_floor", "reset", "floor", 1.1)
     }'
+
+# Dragging an element across the map screen through the window, offscreen: time per step.
+echo
+cmake --build "$build" --target drag_bench -j 2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench"

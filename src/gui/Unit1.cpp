@@ -11,6 +11,7 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
+#include "gui/editing/DirectEditing.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
     SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
+    m_editing = new DirectEditing(*this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }

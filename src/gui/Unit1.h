@@ -8,6 +8,7 @@
 
 class BevelPanel;
 class CaptionLabel;
+class DirectEditing;
 class LayoutFileDialog;
 class Notebook;
 class PreviewControls;
@@ -34,6 +35,9 @@ public:
 
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
+
+    // Moving, resizing and choosing elements directly on the previews.
+    DirectEditing& editing() { return *m_editing; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -124,6 +128,7 @@ private:
     void centreOnScreen();
 
     PreviewControls* m_previews = nullptr;
+    DirectEditing* m_editing = nullptr;
     bool m_centred = false;
 };
 
