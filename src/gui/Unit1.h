@@ -8,6 +8,7 @@
 
 class BevelPanel;
 class CaptionLabel;
+class LayoutHistory;
 class LayoutFileDialog;
 class Notebook;
 class PreviewControls;
@@ -35,12 +36,18 @@ public:
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
 
+    // The undo history of the layout.
+    LayoutHistory& history() { return *m_history; }
+
     QMenuBar* MainMenu1;
     QMenu* Datei1;
     QAction* Laden1;
     QAction* Speichern1;
     QAction* N2;
     QAction* Beenden1;
+    QMenu* editMenu;
+    QAction* undoAction;
+    QAction* redoAction;
     QAction* Info1;
     LayoutFileDialog* OpenDialog1;
     LayoutFileDialog* SaveDialog1;
@@ -121,8 +128,10 @@ private:
     void buildMenu();
     void connectCommands();
     void centreOnScreen();
+    void showActiveRect();
 
     PreviewControls* m_previews = nullptr;
+    LayoutHistory* m_history = nullptr;
     bool m_centred = false;
 };
 

@@ -216,7 +216,8 @@ void WindowTest::menu()
 {
     TForm1 form;
     const QList<QAction*> bar = form.MainMenu1->actions();
-    QCOMPARE(bar, (QList<QAction*>{form.Datei1->menuAction(), form.Info1}));
+    QCOMPARE(bar,
+             (QList<QAction*>{form.Datei1->menuAction(), form.editMenu->menuAction(), form.Info1}));
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);

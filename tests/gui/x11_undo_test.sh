@@ -1,0 +1,99 @@
+#!/bin/sh
+# Runs the real program on the X display of xvfb-run as a user would: opens a layout file, moves
+# "zoomin" by typing X and Enter, clicks "Alles zurücksetzen", undoes both steps through the menu
+# "&Bearbeiten" and saves into another file with the same text but other numbers, which must then
+# hold exactly the bytes of the opened file.
+# Usage: x11_undo_test.sh TARVILO TARVILO_LAYOUT   (screen 1024 × 768)
+set -u
+tarvilo=$1
+layout_tool=$2
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Waits up to a minute until the command succeeds.
+within_a_minute() {
+    tries=600
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+windows_shown() { [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -eq "$1" ]; }
+
+# Clicks at x, y of the window's client area, the menu bar included.
+click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
+
+# Opens the menu by its access key, takes the item by its own and waits for the file dialog,
+# then chooses the file by typing its name.
+file_command() {
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 100 "alt+$1" "$2"
+    within_a_minute windows_shown 2 || fail "no file dialog after Alt+$1, $2"
+    sleep 0.5
+    xdotool type --delay 20 "$3"
+    xdotool key Return
+}
+
+# The opened file: a comment and a section of another program before the layout, two elements
+# away from their defaults.
+printf '; eigener Skin\r\n[anderes]\r\nfarbe=rot\r\n' >"$folder/layout.ini"
+"$layout_tool" reset "$folder/layout.ini" || fail "tarvilo-layout reset"
+"$layout_tool" set "$folder/layout.ini" zoomin 50 36 150 30 || fail "tarvilo-layout set"
+"$layout_tool" set "$folder/layout.ini" distance 60 40 -1 250 || fail "tarvilo-layout set"
+# The file saved into: the same text, with every element at its default.
+printf '; eigener Skin\r\n[anderes]\r\nfarbe=rot\r\n' >"$folder/ziel.ini"
+"$layout_tool" reset "$folder/ziel.ini" || fail "tarvilo-layout reset"
+cmp -s "$folder/layout.ini" "$folder/ziel.ini" && fail "the two files do not differ"
+
+"$tarvilo" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
+[ -n "$window" ] || fail "no window titled \"Tarvilo V0.1.1\""
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The page starts 2 pixels into the client area below the menu bar.
+top=$((HEIGHT - 337 + 2))
+left=2
+
+file_command d f "$folder/layout.ini"
+within_a_minute windows_shown 1 || fail "the open dialog stayed"
+
+# "zoomin" as loaded: 50 × 36 at 150, 30 on the map screen, which starts at 391, 8.
+click $((left + 391 + 150 + 25)) $((top + 8 + 30 + 18))
+# X, then Enter: the field posx stands at 49, 21 in its box at 260, 134.
+click $((left + 260 + 49 + 35)) $((top + 134 + 21 + 10))
+xdotool key ctrl+a
+xdotool type 5
+xdotool key Return
+# "Alles zurücksetzen".
+click $((left + 262 + 61)) $((top + 267 + 9))
+
+for undo in 1 2; do
+    xdotool key --delay 100 alt+b r
+done
+
+file_command d s "$folder/ziel.ini"
+# The dialog asks before it lets the program update an existing file.
+within_a_minute windows_shown 3 || fail "no question before replacing the file"
+sleep 0.5
+xdotool key alt+j
+within_a_minute windows_shown 1 || fail "the save dialog stayed"
+within_a_minute cmp -s "$folder/layout.ini" "$folder/ziel.ini" || {
+    diff "$folder/layout.ini" "$folder/ziel.ini" | tr -d '\r' >&2
+    fail "the saved file differs from the opened one"
+}
+echo "saved file equals the opened one"
+
+xdotool windowfocus --sync "$window"
+xdotool key --delay 100 alt+d b
+within_a_minute windows_shown 2 || fail "no question \"Programm jetzt beenden?\""
+xdotool key Return
+timeout 60 tail --pid="$pid" -f /dev/null || fail "still running a minute after Beenden"
+wait "$pid"
