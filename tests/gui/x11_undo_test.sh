@@ -26,20 +26,41 @@ within_a_minute() {
     done
 }
 
-windows_shown() { [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -eq "$1" ]; }
+# The program's own window that has the keyboard focus, if it is none of the windows given.
+focused_window_but() {
+    focused=$(xdotool getwindowfocus) || return 1
+    for known in "$@"; do
+        [ "$focused" = "$known" ] && return 1
+    done
+    xdotool search --onlyvisible --pid "$pid" | grep -qx "$focused"
+}
+
+# Waits up to a minute for a new window of the program to take the focus; sets $new to it.
+await_new_window() {
+    within_a_minute focused_window_but "$@" || return 1
+    new=$focused
+}
+
+shown() { xdotool search --onlyvisible --pid "$pid" | grep -qx "$1"; }
+gone() { ! shown "$1"; }
 
 # Clicks at x, y of the window's client area, the menu bar included.
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 
-# Opens the menu by its access key, takes the item by its own and waits for the file dialog,
-# then chooses the file by typing its name.
+# Opens the menu by its access key, takes the item by its own and chooses the file in the file
+# dialog by typing its name; sets $dialog to the dialog's window.
 file_command() {
     xdotool windowfocus --sync "$window"
     xdotool key --delay 100 "alt+$1" "$2"
-    within_a_minute windows_shown 2 || fail "no file dialog after Alt+$1, $2"
-    sleep 0.5
+    await_new_window "$window" || fail "no file dialog after Alt+$1, $2"
+    dialog=$new
     xdotool type --delay 20 "$3"
+    # The first Enter may only take the completion that the dialog offers for the typed name.
     xdotool key Return
+    sleep 1
+    if shown "$dialog" && [ "$(xdotool getwindowfocus)" = "$dialog" ]; then
+        xdotool key Return
+    fi
 }
 
 # The opened file: a comment and a section of another program before the layout, two elements
@@ -63,7 +84,11 @@ top=$((HEIGHT - 337 + 2))
 left=2
 
 file_command d f "$folder/layout.ini"
-within_a_minute windows_shown 1 || fail "the open dialog stayed"
+within_a_minute gone "$dialog" || fail "the open dialog stayed"
+# Escape closes what may be left of the dialog's completion list, which would take the next click;
+# the window itself ignores it.
+xdotool windowfocus --sync "$window"
+xdotool key Escape
 
 # "zoomin" as loaded: 50 × 36 at 150, 30 on the map screen, which starts at 391, 8.
 click $((left + 391 + 150 + 25)) $((top + 8 + 30 + 18))
@@ -81,10 +106,9 @@ done
 
 file_command d s "$folder/ziel.ini"
 # The dialog asks before it lets the program update an existing file.
-within_a_minute windows_shown 3 || fail "no question before replacing the file"
-sleep 0.5
+await_new_window "$window" "$dialog" || fail "no question before replacing the file"
 xdotool key alt+j
-within_a_minute windows_shown 1 || fail "the save dialog stayed"
+within_a_minute gone "$dialog" || fail "the save dialog stayed"
 within_a_minute cmp -s "$folder/layout.ini" "$folder/ziel.ini" || {
     diff "$folder/layout.ini" "$folder/ziel.ini" | tr -d '\r' >&2
     fail "the saved file differs from the opened one"
@@ -93,7 +117,7 @@ echo "saved file equals the opened one"
 
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+d b
-within_a_minute windows_shown 2 || fail "no question \"Programm jetzt beenden?\""
+await_new_window "$window" || fail "no question \"Programm jetzt beenden?\""
 xdotool key Return
 timeout 60 tail --pid="$pid" -f /dev/null || fail "still running a minute after Beenden"
 wait "$pid"
