@@ -1,6 +1,7 @@
 // Memory of the layout's undo history per step: each kind of step is recorded StepLimit times
-// into an empty history, and the growth of the heap in use is divided by the number of steps.
-// Recording twice as many shows that the history stops growing at its limit.
+// into an empty history, and the growth of the heap in use (malloc's count, which includes Qt's
+// own allocations) is divided by the number of steps the history keeps. Recording twice as many
+// shows that the history stops growing at its limit. Run: build/bin/undo_bench
 
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/StepNames.h"
@@ -50,9 +51,10 @@ void measure(const char* kind, int steps,
     const std::size_t before = heapInUse();
     for (int i = 1; i <= steps; ++i)
         step(history, controls, i);
-    const auto grown = static_cast<double>(heapInUse() - before);
-    std::printf("%-44s %6d steps kept %6d  %10.0f bytes  %7.1f bytes per step\n", kind, steps,
-                history.stack().count(), grown, grown / steps);
+    const auto grown = static_cast<double>(heapInUse()) - static_cast<double>(before);
+    const int kept = history.stack().count();
+    std::printf("%-48s %5d recorded %5d kept %9.0f bytes %7.1f per step kept\n", kind, steps, kept,
+                grown, grown / kept);
 }
 
 void applyToZoomin(LayoutHistory& history, Rects& controls, int i)
@@ -67,23 +69,22 @@ void applyToZoomin(LayoutHistory& history, Rects& controls, int i)
 int main()
 {
     const int limit = LayoutHistory::StepLimit;
-    measure("Werte setzen, one control (zoomin)", limit, applyToZoomin);
-    measure("Werte setzen, one control, twice the limit", 2 * limit, applyToZoomin);
-    measure("Werte setzen, a pair (distance)", limit,
-            [](LayoutHistory& history, Rects& controls, int i) {
-                history.record(ApplyValuesStep("distance"), [&] {
-                    tarvilo::ApplyRect(controls, element("distance"), {57, 38, i, 248});
-                });
-            });
+    measure("apply, one control (zoomin)", limit, applyToZoomin);
+    measure("apply, one control, twice the limit", 2 * limit, applyToZoomin);
+    measure("apply, a pair (distance)", limit, [](LayoutHistory& history, Rects& controls, int i) {
+        history.record(ApplyValuesStep("distance"), [&] {
+            tarvilo::ApplyRect(controls, element("distance"), {57, 38, i, 248});
+        });
+    });
     measure(
-        "gesture (zoomin verschieben)", limit, [](LayoutHistory& history, Rects& controls, int i) {
+        "gesture, one control (zoomin)", limit, [](LayoutHistory& history, Rects& controls, int i) {
             const tarvilo::TElementRect after{48, 35, i, 34};
             const tarvilo::TElementRect before = tarvilo::CurrentRect(controls, element("zoomin"));
             tarvilo::ApplyRect(controls, element("zoomin"), after);
             history.recordGesture(MoveStep("zoomin"), element("zoomin"), before, after);
         });
     // Every element changes in every step: all 25 controls are recorded.
-    measure("Alles zurücksetzen / Layout laden, 25 controls", limit,
+    measure("reset all or open, all 25 controls", limit,
             [](LayoutHistory& history, Rects& controls, int i) {
                 history.record(ResetAllStep(), [&] {
                     for (const tarvilo::TSkinElement& each : tarvilo::SkinElements)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Release in build-bench, runs the layout benchmark and prints the ratios that the goals
 # name: read (`show`) within 3x of cat, save (`reset`) within 1.5x of writing, flushing and
-# renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time).
+# renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time); then
+# the memory that the undo history takes per step.
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +10,7 @@ build=$root/build-bench
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVILO_BUILD_BENCHMARKS=ON \
     >/dev/null
-cmake --build "$build" --target layout_bench -j 2
+cmake --build "$build" --target layout_bench undo_bench -j 2
 
 csv=$build/layout_bench.csv
 "$build/bin/layout_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
@@ -54,3 +55,7 @@ awk -F, '
             }
         }
     }' "$csv"
+
+# The undo history's memory per step.
+echo
+"$build/bin/undo_bench"

@@ -86,22 +86,23 @@ public slots:
     // fields; a control of no element selects nothing. The label shows active_element either way.
     void btn_routeClick(tarvilo::PreviewControl Sender);
 
-    // Gives the selected element's controls the rectangle in the value fields, read anew; does
-    // nothing while active_element names no element.
+    // Gives the selected element's controls the rectangle in the value fields, read anew, as one
+    // step of the history; does nothing while active_element names no element.
     void set_value();
 
     // Every character a value field accepted: Enter applies the value fields.
     void breiteKeyPress(QChar Key);
 
-    // Puts the selected element back to its default and shows that in the value fields; does
-    // nothing while active_element names no element.
+    // Puts the selected element back to its default, as one step of the history, and shows that
+    // in the value fields; does nothing while active_element names no element.
     void reset_element();
 
-    // Puts every element back to its default; the selection and the value fields stay.
+    // Puts every element back to its default, as one step of the history; the selection and the
+    // value fields stay.
     void reset_all();
 
-    // Menu "Ö&ffnen": asks for a file in OpenDialog1 and loads its layout; cancelling changes
-    // nothing.
+    // Menu "Ö&ffnen": asks for a file in OpenDialog1 and loads its layout as one step of the
+    // history; cancelling changes nothing.
     void Read_INI();
 
     // Menu "&Speichern": asks for a file in SaveDialog1 and writes the layout into it; a failed
@@ -116,7 +117,8 @@ public slots:
     void Button5Click();
 
     // Loads the layout of the file as "Ö&ffnen" does when the file is chosen in OpenDialog1, which
-    // then starts with it; a missing or unreadable file gives every stored element 0, 0, 0, 0.
+    // then starts with it, but as no step of the history; a missing or unreadable file gives every
+    // stored element 0, 0, 0, 0.
     void openLayoutFile(const QString& fileName);
 
 protected:
@@ -128,6 +130,7 @@ private:
     void buildMenu();
     void connectCommands();
     void centreOnScreen();
+    // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
 
     PreviewControls* m_previews = nullptr;
