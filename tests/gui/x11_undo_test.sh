@@ -10,21 +10,7 @@ layout_tool=$2
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Waits up to a minute until the command succeeds.
-within_a_minute() {
-    tries=600
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x11_common.sh"
 
 # The program's own window that has the keyboard focus, if it is none of the windows given.
 focused_window_but() {

@@ -7,13 +7,6 @@
 
 namespace {
 
-// Names the action after the step it takes, or plain while there is none: the stack's own text
-// would keep the colon of the prefix.
-void nameAfterStep(QAction* action, const QString& plain, const QString& step)
-{
-    action->setText(step.isEmpty() ? plain : plain + QStringLiteral(": ") + step);
-}
-
 // Every control of the element, each going from before to after.
 std::vector<ControlChange> elementChanges(const tarvilo::TSkinElement& element,
                                           const tarvilo::TElementRect& before,
@@ -41,24 +34,31 @@ LayoutHistory::LayoutHistory(tarvilo::ControlRects& controls, QObject* parent)
 
 QAction* LayoutHistory::createUndoAction(QObject* parent)
 {
-    const QString plain = QStringLiteral("&Rückgängig");
-    QAction* action = m_stack->createUndoAction(parent, plain);
-    connect(m_stack, &QUndoStack::undoTextChanged, action,
-            [action, plain](const QString& step) { nameAfterStep(action, plain, step); });
-    nameAfterStep(action, plain, m_stack->undoText());
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    return action;
+    return nameAfterSteps(m_stack->createUndoAction(parent), QStringLiteral("&Rückgängig"),
+                          &QUndoStack::undoTextChanged, m_stack->undoText(),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Z)});
 }
 
 QAction* LayoutHistory::createRedoAction(QObject* parent)
 {
-    const QString plain = QStringLiteral("&Wiederholen");
-    QAction* action = m_stack->createRedoAction(parent, plain);
-    connect(m_stack, &QUndoStack::redoTextChanged, action,
-            [action, plain](const QString& step) { nameAfterStep(action, plain, step); });
-    nameAfterStep(action, plain, m_stack->redoText());
-    action->setShortcuts(
+    return nameAfterSteps(
+        m_stack->createRedoAction(parent), QStringLiteral("&Wiederholen"),
+        &QUndoStack::redoTextChanged, m_stack->redoText(),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
+QAction* LayoutHistory::nameAfterSteps(QAction* action, const QString& plain,
+                                       void (QUndoStack::*stepChanged)(const QString&),
+                                       const QString& step, const QList<QKeySequence>& keys)
+{
+    // The stack's own texts would keep the colon of a prefix while there is no step, or come in
+    // the language of Qt's translation.
+    const auto name = [action, plain](const QString& next) {
+        action->setText(next.isEmpty() ? plain : plain + QStringLiteral(": ") + next);
+    };
+    connect(m_stack, stepChanged, action, name);
+    name(step);
+    action->setShortcuts(keys);
     return action;
 }
 

@@ -4,6 +4,8 @@
 #include "layout/ControlRects.h"
 #include "layout/SkinElements.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QUndoStack>
 #include <functional>
@@ -56,6 +58,11 @@ signals:
     void restored();
 
 private:
+    // Gives the stack's action its text, "plain: step" or plain alone while there is no step, now
+    // and on every stepChanged, and its shortcut keys.
+    QAction* nameAfterSteps(QAction* action, const QString& plain,
+                            void (QUndoStack::*stepChanged)(const QString&), const QString& step,
+                            const QList<QKeySequence>& keys);
     void push(LayoutCommand* command);
 
     tarvilo::ControlRects& m_controls;
