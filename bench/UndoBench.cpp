@@ -81,7 +81,7 @@ int main()
             const tarvilo::TElementRect after{48, 35, i, 34};
             const tarvilo::TElementRect before = tarvilo::CurrentRect(controls, element("zoomin"));
             tarvilo::ApplyRect(controls, element("zoomin"), after);
-            history.recordGesture(MoveStep("zoomin"), element("zoomin"), before, after);
+            history.recordGesture(element("zoomin"), before, after);
         });
     // Every element changes in every step: all 25 controls are recorded.
     measure("reset all or open, all 25 controls", limit,
@@ -97,7 +97,6 @@ int main()
         const tarvilo::TElementRect before = tarvilo::CurrentRect(controls, element("zoomin"));
         const tarvilo::TElementRect after{48, 35, i, 34};
         tarvilo::ApplyRect(controls, element("zoomin"), after);
-        history.recordNudge(MoveStep("zoomin"), element("zoomin"), before, after,
-                            start + std::chrono::milliseconds(i));
+        history.recordNudge(element("zoomin"), before, after, start + std::chrono::milliseconds(i));
     });
 }

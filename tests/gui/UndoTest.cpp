@@ -6,7 +6,6 @@
 #include "gui/PushButton.h"
 #include "gui/Unit1.h"
 #include "gui/editing/LayoutHistory.h"
-#include "gui/editing/StepNames.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -96,8 +95,7 @@ struct Editor : ShownWindow
         TElementRect after = before;
         after.Left += dx;
         tarvilo::ApplyRect(form.previews(), element(section), after);
-        form.history().recordNudge(MoveStep(section.toStdString()), element(section), before, after,
-                                   time);
+        form.history().recordNudge(element(section), before, after, time);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "gui/editing/LayoutHistory.h"
 
 #include "gui/editing/LayoutCommand.h"
+#include "gui/editing/StepNames.h"
 
 #include <QAction>
 #include <array>
@@ -80,22 +81,25 @@ void LayoutHistory::record(const QString& text, const std::function<void()>& cha
     push(new LayoutCommand(text, m_controls, std::move(changes)));
 }
 
-void LayoutHistory::recordGesture(const QString& text, const tarvilo::TSkinElement& element,
+void LayoutHistory::recordGesture(const tarvilo::TSkinElement& element,
                                   const tarvilo::TElementRect& before,
                                   const tarvilo::TElementRect& after)
 {
-    if (before != after)
-        push(new LayoutCommand(text, m_controls, elementChanges(element, before, after)));
+    if (before == after)
+        return;
+    const bool resized = after.Width != before.Width || after.Height != before.Height;
+    push(new LayoutCommand(resized ? ResizeStep(element.Section) : MoveStep(element.Section),
+                           m_controls, elementChanges(element, before, after)));
 }
 
-void LayoutHistory::recordNudge(const QString& text, const tarvilo::TSkinElement& element,
+void LayoutHistory::recordNudge(const tarvilo::TSkinElement& element,
                                 const tarvilo::TElementRect& before,
                                 const tarvilo::TElementRect& after,
                                 NudgeCommand::Clock::time_point time)
 {
     if (before != after)
-        push(new NudgeCommand(text, m_controls, elementChanges(element, before, after), time,
-                              m_historyMoves));
+        push(new NudgeCommand(MoveStep(element.Section), m_controls,
+                              elementChanges(element, before, after), time, m_historyMoves));
 }
 
 void LayoutHistory::push(LayoutCommand* command)

@@ -39,15 +39,15 @@ public:
     // named text.
     void record(const QString& text, const std::function<void()>& change);
 
-    // Records a finished gesture that gave the element's controls the rectangle after in place of
-    // before as one step named text.
-    void recordGesture(const QString& text, const tarvilo::TSkinElement& element,
-                       const tarvilo::TElementRect& before, const tarvilo::TElementRect& after);
+    // Records a finished drag or resize that gave the element's controls the rectangle after in
+    // place of before as one step, named after the element and whether its size changed.
+    void recordGesture(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
+                       const tarvilo::TElementRect& after);
 
-    // Records a nudge as recordGesture() does, merged into the step of the nudges of the same
-    // element before it as NudgeCommand tells.
-    void recordNudge(const QString& text, const tarvilo::TSkinElement& element,
-                     const tarvilo::TElementRect& before, const tarvilo::TElementRect& after,
+    // Records a nudge at the time given as recordGesture() does, merged into the step of the
+    // nudges of the same element before it as NudgeCommand tells.
+    void recordNudge(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
+                     const tarvilo::TElementRect& after,
                      NudgeCommand::Clock::time_point time = NudgeCommand::Clock::now());
 
     // The steps themselves, for looking at them; changing them goes through the functions above.
