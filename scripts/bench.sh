@@ -2,7 +2,8 @@
 # Builds Release in build-bench, runs the layout benchmark and prints the ratios that the goals
 # name: read (`show`) within 3x of cat, save (`reset`) within 1.5x of writing, flushing and
 # renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time); then
-# the memory that the undo history takes per step.
+# the time per step of dragging an element through the window (under 2 ms), and the memory that
+# the undo history takes per step.
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,6 +56,11 @@ awk -F, '
             }
         }
     }' "$csv"
+
+# Dragging an element across the map screen through the window, offscreen: time per step.
+echo
+cmake --build "$build" --target drag_bench -j 2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench"
 
 # The undo history's memory per step.
 echo

@@ -10,6 +10,7 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
+#include "gui/editing/DirectEditing.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/StepNames.h"
@@ -107,6 +108,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
     SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
+    m_editing = new DirectEditing(*this);
+    connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }

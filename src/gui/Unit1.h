@@ -8,8 +8,9 @@
 
 class BevelPanel;
 class CaptionLabel;
-class LayoutHistory;
+class DirectEditing;
 class LayoutFileDialog;
+class LayoutHistory;
 class Notebook;
 class PreviewControls;
 class PushButton;
@@ -35,6 +36,9 @@ public:
 
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
+
+    // Moving, resizing and choosing elements directly on the previews.
+    DirectEditing& editing() { return *m_editing; }
 
     // The undo history of the layout.
     LayoutHistory& history() { return *m_history; }
@@ -135,6 +139,7 @@ private:
 
     PreviewControls* m_previews = nullptr;
     LayoutHistory* m_history = nullptr;
+    DirectEditing* m_editing = nullptr;
     bool m_centred = false;
 };
 

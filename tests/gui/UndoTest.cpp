@@ -5,7 +5,11 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/Unit1.h"
+#include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementMenu.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/preview/SelectionHandle.h"
+#include "gui/preview/SelectionOverlay.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -61,6 +65,32 @@ struct Editor : ShownWindow
         const tarvilo::TSkinElement& selected = element(section);
         QTest::mouseClick(form.previews().widget(tarvilo::ElementControls(selected).front()),
                           Qt::LeftButton);
+    }
+
+    // The selection handle at those edges of the selected element on the control's screen.
+    QWidget* handle(PreviewControl control, Qt::Edges edges)
+    {
+        for (const SelectionOverlay* overlay : form.editing().overlays()) {
+            if (overlay->screenPanel() == form.previews().widget(control)->parentWidget())
+                return overlay->handle(edges);
+        }
+        return nullptr;
+    }
+
+    // Presses the left button on the middle of the widget and moves it by delta, in steps.
+    QPoint grab(const QWidget* widget, QPoint delta)
+    {
+        const QPoint from = widget->mapTo(&form, widget->rect().center());
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseEvent(QTest::MouseMove, form.windowHandle(), Qt::NoButton, {},
+                              from + delta * i / 4);
+        return from + delta;
+    }
+
+    void drag(const QWidget* widget, QPoint delta)
+    {
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, grab(widget, delta));
     }
 
     QList<TRxSpinEdit*> fields() const { return {form.breite, form.hoehe, form.posx, form.posy}; }
@@ -145,6 +175,9 @@ private slots:
     void stepUndoneAndRedone();
     void unchangedLayoutAddsNoStep_data();
     void unchangedLayoutAddsNoStep();
+    void gestureIsOneStep_data();
+    void gestureIsOneStep();
+    void nudgeKeysMergeIntoOneStep();
     void newStepClearsRedo();
     void saveLeavesTheHistory();
     void nudgesMerge_data();
@@ -155,7 +188,8 @@ private slots:
 
 private:
     // Runs the command as a user would: "Setze Werte", "Enter", "Element zurücksetzen",
-    // "Alles zurücksetzen", "Öffnen" (of fileName) or "Kommandozeile" (fileName).
+    // "Alles zurücksetzen", "Öffnen" (of fileName), "Kommandozeile" (fileName) or "Ziehen,
+    // abgebrochen" (a drag of "zoomin" that Escape cancels).
     void run(Editor& editor, const QString& command);
 
     QTemporaryDir m_dir;
@@ -186,6 +220,11 @@ void UndoTest::run(Editor& editor, const QString& command)
         ChooseFile choose(m_fileName);
         form.Laden1->trigger();
         QVERIFY(choose.given());
+    } else if (command == u"Ziehen, abgebrochen") {
+        const QPoint at =
+            editor.grab(form.previews().widget(PreviewControl::btn_zoomin), QPoint(-30, 20));
+        QTest::keyClick(form.posx, Qt::Key_Escape);
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
     } else {
         QCOMPARE(command, u"Kommandozeile");
         form.openLayoutFile(m_fileName);
@@ -196,8 +235,9 @@ void UndoTest::menu()
 {
     TForm1 form;
     QCOMPARE(form.editMenu->title(), QStringLiteral("&Bearbeiten"));
-    const QList<QAction*> bar = form.MainMenu1->actions();
-    QCOMPARE(bar.indexOf(form.editMenu->menuAction()), bar.indexOf(form.Datei1->menuAction()) + 1);
+    QCOMPARE(form.MainMenu1->actions(),
+             (QList<QAction*>{form.Datei1->menuAction(), form.editMenu->menuAction(),
+                              form.editing().menu().menuAction(), form.Info1}));
     QCOMPARE(form.editMenu->actions(), (QList<QAction*>{form.undoAction, form.redoAction}));
     QCOMPARE(form.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QCOMPARE(form.redoAction->shortcuts(),
@@ -292,6 +332,8 @@ void UndoTest::unchangedLayoutAddsNoStep_data()
                                                      << "Öffnen" << 0;
     QTest::newRow("file of the command line") << ""
                                               << "Kommandozeile" << 5;
+    QTest::newRow("drag cancelled by Escape") << "zoomin"
+                                              << "Ziehen, abgebrochen" << 0;
 }
 
 void UndoTest::unchangedLayoutAddsNoStep()
@@ -309,6 +351,65 @@ void UndoTest::unchangedLayoutAddsNoStep()
     QCOMPARE(editor.stack().count(), 0);
     QVERIFY(!editor.form.undoAction->isEnabled());
     QCOMPARE(editor.form.undoAction->text(), QStringLiteral("&Rückgängig"));
+}
+
+void UndoTest::gestureIsOneStep_data()
+{
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("drag") << 0 << "zoomin verschieben";
+    QTest::newRow("handle") << int(Qt::BottomEdge | Qt::LeftEdge) << "Größe von zoomin ändern";
+}
+
+void UndoTest::gestureIsOneStep()
+{
+    QFETCH(int, edges);
+    QFETCH(QString, step);
+
+    Editor editor;
+    QVERIFY(editor.active);
+    TForm1& form = editor.form;
+    editor.select(QStringLiteral("zoomin"));
+    const Rects before = editor.rects();
+    const QWidget* grabbed = form.previews().widget(PreviewControl::btn_zoomin);
+    if (edges)
+        grabbed = editor.handle(PreviewControl::btn_zoomin, Qt::Edges(edges));
+    editor.drag(grabbed, QPoint(-40, 30));
+    const Rects after = editor.rects();
+    QVERIFY(after != before);
+    QCOMPARE(editor.stack().count(), 1);
+    QCOMPARE(form.undoAction->text(), QStringLiteral("&Rückgängig: ") + step);
+
+    form.undoAction->trigger();
+    QVERIFY(editor.rects() == before);
+    QCOMPARE(editor.fieldTexts(), editor.activeRectTexts());
+    form.redoAction->trigger();
+    QVERIFY(editor.rects() == after);
+    QCOMPARE(editor.fieldTexts(), editor.activeRectTexts());
+}
+
+void UndoTest::nudgeKeysMergeIntoOneStep()
+{
+    Editor editor;
+    QVERIFY(editor.active);
+    TForm1& form = editor.form;
+    editor.select(QStringLiteral("pan"));
+    const Rects before = editor.rects();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(form.Button3, key, Qt::AltModifier);
+    QCOMPARE(editor.stack().count(), 1);
+    QCOMPARE(form.undoAction->text(), QStringLiteral("&Rückgängig: pan verschieben"));
+    const Rects burst = editor.rects();
+    QVERIFY(burst != before);
+
+    QTest::qWait(int(NudgeCommand::BurstPause.count()) + 100);
+    QTest::keyClick(form.Button3, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(editor.stack().count(), 2);
+    form.undoAction->trigger();
+    QVERIFY(editor.rects() == burst);
+    form.undoAction->trigger();
+    QVERIFY(editor.rects() == before);
+    QCOMPARE(editor.fieldTexts(), editor.activeRectTexts());
 }
 
 void UndoTest::newStepClearsRedo()

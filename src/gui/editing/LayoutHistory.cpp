@@ -81,6 +81,16 @@ void LayoutHistory::record(const QString& text, const std::function<void()>& cha
     push(new LayoutCommand(text, m_controls, std::move(changes)));
 }
 
+void LayoutHistory::recordEdit(const tarvilo::TSkinElement& element,
+                               const tarvilo::TElementRect& before,
+                               const tarvilo::TElementRect& after, DirectEditing::Edit edit)
+{
+    if (edit == DirectEditing::Edit::Nudge)
+        recordNudge(element, before, after);
+    else
+        recordGesture(element, before, after);
+}
+
 void LayoutHistory::recordGesture(const tarvilo::TSkinElement& element,
                                   const tarvilo::TElementRect& before,
                                   const tarvilo::TElementRect& after)

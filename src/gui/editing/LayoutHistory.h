@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/editing/DirectEditing.h"
 #include "gui/editing/NudgeCommand.h"
 #include "layout/ControlRects.h"
 #include "layout/SkinElements.h"
@@ -38,6 +39,11 @@ public:
     // Runs change, which sets rectangles of the controls, and records what it changed as one step
     // named text.
     void record(const QString& text, const std::function<void()>& change);
+
+    // Records a finished drag, resize or nudge of the element as recordGesture() or recordNudge()
+    // does.
+    void recordEdit(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
+                    const tarvilo::TElementRect& after, DirectEditing::Edit edit);
 
     // Records a finished drag or resize that gave the element's controls the rectangle after in
     // place of before as one step, named after the element and whether its size changed.
