@@ -319,21 +319,16 @@ void UndoTest::stepUndoneAndRedone()
 void UndoTest::unchangedLayoutAddsNoStep_data()
 {
     QTest::addColumn<QString>("selected");
-    QTest::addColumn<QString>("command");
+    // How far the file of "Öffnen" or the command line moves the stored elements to the right.
     QTest::addColumn<int>("shift");
+    QTest::addColumn<QString>("command");
 
-    QTest::newRow("Setze Werte, values as they stand") << "zoomin"
-                                                       << "Setze Werte" << 0;
-    QTest::newRow("Enter, nothing selected") << ""
-                                             << "Enter" << 0;
-    QTest::newRow("Element zurücksetzen at the default") << "pan"
-                                                         << "Element zurücksetzen" << 0;
-    QTest::newRow("Öffnen, the layout as it stands") << "zoomin"
-                                                     << "Öffnen" << 0;
-    QTest::newRow("file of the command line") << ""
-                                              << "Kommandozeile" << 5;
-    QTest::newRow("drag cancelled by Escape") << "zoomin"
-                                              << "Ziehen, abgebrochen" << 0;
+    QTest::newRow("Setze Werte, values as they stand") << "zoomin" << 0 << "Setze Werte";
+    QTest::newRow("Enter, nothing selected") << "" << 0 << "Enter";
+    QTest::newRow("Element zurücksetzen at the default") << "pan" << 0 << "Element zurücksetzen";
+    QTest::newRow("Öffnen, the layout as it stands") << "zoomin" << 0 << "Öffnen";
+    QTest::newRow("file of the command line") << "" << 5 << "Kommandozeile";
+    QTest::newRow("drag cancelled by Escape") << "zoomin" << 0 << "Ziehen, abgebrochen";
 }
 
 void UndoTest::unchangedLayoutAddsNoStep()
