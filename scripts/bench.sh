@@ -5,7 +5,8 @@
 # Then it times whole processes on a 64 MB file with the layout in the middle: `tarvilo-layout
 # show` within 1.2x of `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of
 # safe_save_floor (read in 1 MiB pieces, write a new file, fsync, rename, fsync the folder).
-# Last, the time per step of dragging an element through the window (under 2 ms).
+# Last, the time per step of dragging an element through the window (under 2 ms), and the
+# memory that the undo history takes per step.
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5; TARVILO_BENCH_RUNS sets
 # the runs of each whole process (default 21), whose medians are compared.
 set -euo pipefail
@@ -14,7 +15,8 @@ build=$root/build-bench
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVILO_BUILD_BENCHMARKS=ON \
     >/dev/null
-cmake --build "$build" --target layout_bench make_bench_file safe_save_floor tarvilo-layout -j 2
+cmake --build "$build" --target layout_bench make_bench_file safe_save_floor tarvilo-layout undo_bench\
+    -j 2
 
 csv=$build/layout_bench.csv
 "$build/bin/layout_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
@@ -106,3 +108,7 @@ done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
 echo
 cmake --build "$build" --target drag_bench -j 2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench"
+
+# The undo history's memory per step.
+echo
+"$build/bin/undo_bench"

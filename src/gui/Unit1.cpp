@@ -12,6 +12,9 @@
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
 #include "gui/editing/DirectEditing.h"
+#include "gui/editing/FieldUndoKeys.h"
+#include "gui/editing/LayoutHistory.h"
+#include "gui/editing/StepNames.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -101,11 +104,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     createEditingColumn(page);
     createScreens(page);
+    m_history = new LayoutHistory(*m_previews, this);
     buildMenu();
     OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
     SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
     m_editing = new DirectEditing(*this);
+    connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }
@@ -167,14 +172,18 @@ void TForm1::connectCommands()
 {
     connect(m_previews, &PreviewControls::clicked, this, &TForm1::btn_routeClick);
     connect(BI_Button1, &BiControl::clicked, this, &TForm1::set_value);
-    for (TRxSpinEdit* field : {breite, hoehe, posx, posy})
+    auto* undoKeys = new FieldUndoKeys(this);
+    for (TRxSpinEdit* field : {breite, hoehe, posx, posy}) {
         connect(field, &TRxSpinEdit::keyPressed, this, &TForm1::breiteKeyPress);
+        undoKeys->watch(field);
+    }
     connect(Button2, &QPushButton::clicked, this, &TForm1::reset_element);
     connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
     connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
     connect(Info1, &QAction::triggered, this, &TForm1::Button4Click);
     connect(Beenden1, &QAction::triggered, this, &TForm1::Button5Click);
+    connect(m_history, &LayoutHistory::restored, this, &TForm1::showActiveRect);
 }
 
 void TForm1::buildMenu()
@@ -185,6 +194,10 @@ void TForm1::buildMenu()
     Speichern1 = named(Datei1->addAction(QStringLiteral("&Speichern")), "Speichern1");
     N2 = named(Datei1->addSeparator(), "N2");
     Beenden1 = named(Datei1->addAction(QStringLiteral("&Beenden")), "Beenden1");
+    editMenu = named(MainMenu1->addMenu(QStringLiteral("&Bearbeiten")), "editMenu");
+    undoAction = named(m_history->createUndoAction(editMenu), "undoAction");
+    redoAction = named(m_history->createRedoAction(editMenu), "redoAction");
+    editMenu->addActions({undoAction, redoAction});
     Info1 = named(MainMenu1->addAction(QStringLiteral("&Info")), "Info1");
 }
 
@@ -223,6 +236,12 @@ void TForm1::fill_value_fields(const tarvilo::TElementRect& rect)
     posy->setValue(rect.Top);
 }
 
+void TForm1::showActiveRect()
+{
+    if (const tarvilo::TSkinElement* element = selectedElement())
+        fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
+}
+
 void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
 {
     if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(Sender)) {
@@ -237,11 +256,13 @@ void TForm1::set_value()
     const tarvilo::TSkinElement* element = selectedElement();
     if (!element)
         return;
-    tarvilo::ApplyRect(*m_previews, *element,
-                       {.Width = breite->value(),
-                        .Height = hoehe->value(),
-                        .Left = posx->value(),
-                        .Top = posy->value()});
+    m_history->record(ApplyValuesStep(element->Section), [this, element] {
+        tarvilo::ApplyRect(*m_previews, *element,
+                           {.Width = breite->value(),
+                            .Height = hoehe->value(),
+                            .Left = posx->value(),
+                            .Top = posy->value()});
+    });
 }
 
 void TForm1::breiteKeyPress(QChar Key)
@@ -255,20 +276,23 @@ void TForm1::reset_element()
     const tarvilo::TSkinElement* element = selectedElement();
     if (!element)
         return;
-    tarvilo::ApplyRect(*m_previews, *element, element->DefaultRect);
+    m_history->record(ResetElementStep(element->Section), [this, element] {
+        tarvilo::ApplyRect(*m_previews, *element, element->DefaultRect);
+    });
     // What the control took, not what the catalogue says: the fields show the element as it is.
     fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
 }
 
 void TForm1::reset_all()
 {
-    tarvilo::ResetAll(*m_previews);
+    m_history->record(ResetAllStep(), [this] { tarvilo::ResetAll(*m_previews); });
 }
 
 void TForm1::Read_INI()
 {
+    // A file of the command line is where the history starts, so only this load is a step.
     if (const std::optional<QString> fileName = OpenDialog1->execute())
-        openLayoutFile(*fileName);
+        m_history->record(LoadLayoutStep(), [this, &fileName] { openLayoutFile(*fileName); });
 }
 
 void TForm1::openLayoutFile(const QString& fileName)

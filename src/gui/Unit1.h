@@ -10,6 +10,7 @@ class BevelPanel;
 class CaptionLabel;
 class DirectEditing;
 class LayoutFileDialog;
+class LayoutHistory;
 class Notebook;
 class PreviewControls;
 class PushButton;
@@ -39,12 +40,18 @@ public:
     // Moving, resizing and choosing elements directly on the previews.
     DirectEditing& editing() { return *m_editing; }
 
+    // The undo history of the layout.
+    LayoutHistory& history() { return *m_history; }
+
     QMenuBar* MainMenu1;
     QMenu* Datei1;
     QAction* Laden1;
     QAction* Speichern1;
     QAction* N2;
     QAction* Beenden1;
+    QMenu* editMenu;
+    QAction* undoAction;
+    QAction* redoAction;
     QAction* Info1;
     LayoutFileDialog* OpenDialog1;
     LayoutFileDialog* SaveDialog1;
@@ -83,22 +90,23 @@ public slots:
     // fields; a control of no element selects nothing. The label shows active_element either way.
     void btn_routeClick(tarvilo::PreviewControl Sender);
 
-    // Gives the selected element's controls the rectangle in the value fields, read anew; does
-    // nothing while active_element names no element.
+    // Gives the selected element's controls the rectangle in the value fields, read anew, as one
+    // step of the history; does nothing while active_element names no element.
     void set_value();
 
     // Every character a value field accepted: Enter applies the value fields.
     void breiteKeyPress(QChar Key);
 
-    // Puts the selected element back to its default and shows that in the value fields; does
-    // nothing while active_element names no element.
+    // Puts the selected element back to its default, as one step of the history, and shows that
+    // in the value fields; does nothing while active_element names no element.
     void reset_element();
 
-    // Puts every element back to its default; the selection and the value fields stay.
+    // Puts every element back to its default, as one step of the history; the selection and the
+    // value fields stay.
     void reset_all();
 
-    // Menu "Ö&ffnen": asks for a file in OpenDialog1 and loads its layout; cancelling changes
-    // nothing.
+    // Menu "Ö&ffnen": asks for a file in OpenDialog1 and loads its layout as one step of the
+    // history; cancelling changes nothing.
     void Read_INI();
 
     // Menu "&Speichern": asks for a file in SaveDialog1 and writes the layout into it; a failed
@@ -113,8 +121,8 @@ public slots:
     void Button5Click();
 
     // Loads the layout of the file as "Ö&ffnen" does when the file is chosen in OpenDialog1, which
-    // then starts with it; a missing or unreadable file gives every stored element 0, 0, 0, 0. A
-    // name from FileNameText() opens the file of its bytes.
+    // then starts with it, but as no step of the history; a missing or unreadable file gives every
+    // stored element 0, 0, 0, 0. A name from FileNameText() opens the file of its bytes.
     void openLayoutFile(const QString& fileName);
 
 protected:
@@ -126,8 +134,11 @@ private:
     void buildMenu();
     void connectCommands();
     void centreOnScreen();
+    // After undo or redo: the fields show the selected element as it now stands.
+    void showActiveRect();
 
     PreviewControls* m_previews = nullptr;
+    LayoutHistory* m_history = nullptr;
     DirectEditing* m_editing = nullptr;
     bool m_centred = false;
 };

@@ -10,21 +10,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
 
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Waits up to a minute until the command succeeds.
-within_a_minute() {
-    tries=600
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x11_common.sh"
 
 dialog_shown() { xdotool search --onlyvisible --name '^Speichern'; }
 dialog_gone() { ! dialog_shown; }

@@ -9,21 +9,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 printf '[zoomin]\r\nx=50\r\ny=36\r\ncx=190\r\ncy=30\r\n' >"$folder/layout.ini"
 
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Waits up to a minute until the command succeeds.
-within_a_minute() {
-    tries=600
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x11_common.sh"
 
 question_shown() { xdotool search --onlyvisible --name '^Best'; }
 question_gone() { ! question_shown; }

@@ -47,7 +47,11 @@ DirectEditing::DirectEditing(TForm1& form)
 
     connect(m_gesture, &PreviewGesture::selectRequested, this, &DirectEditing::selectControl);
     connect(m_gesture, &PreviewGesture::rectShown, &form, &TForm1::fill_value_fields);
-    connect(m_gesture, &PreviewGesture::finished, this, &DirectEditing::elementEdited);
+    connect(m_gesture, &PreviewGesture::finished, this,
+            [this](const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
+                   const tarvilo::TElementRect& after) {
+                emit elementEdited(element, before, after, Edit::Gesture);
+            });
 
     connect(m_menu, &ElementMenu::elementChosen, this, &DirectEditing::select);
     connect(m_menu, &ElementMenu::stepRequested, this, &DirectEditing::step);
@@ -87,7 +91,7 @@ void DirectEditing::nudge(int dx, int dy)
         return;
     tarvilo::ApplyRect(m_previews, *element, after);
     m_form.fill_value_fields(after);
-    emit elementEdited(*element, before, after);
+    emit elementEdited(*element, before, after, Edit::Nudge);
 }
 
 void DirectEditing::showSelection()

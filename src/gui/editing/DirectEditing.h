@@ -44,12 +44,15 @@ public:
     // shows its rectangle in the value fields; nothing without a selected element.
     void nudge(int dx, int dy);
 
+    // How an element was edited: by a drag or resize with the mouse, or by a nudge.
+    enum class Edit { Gesture, Nudge };
+
 signals:
     // A finished drag, resize or nudge changed the element's rectangle from before to after; the
     // element's controls already hold after. A cancelled gesture, or one that ends where it
     // began, sends nothing.
     void elementEdited(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
-                       const tarvilo::TElementRect& after);
+                       const tarvilo::TElementRect& after, DirectEditing::Edit edit);
 
 private:
     void selectControl(tarvilo::PreviewControl control);

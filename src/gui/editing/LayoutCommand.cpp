@@ -1,0 +1,20 @@
+#include "gui/editing/LayoutCommand.h"
+
+#include <ranges>
+
+LayoutCommand::LayoutCommand(const QString& text, tarvilo::ControlRects& controls,
+                             std::vector<ControlChange> changes)
+    : QUndoCommand(text), m_changes(std::move(changes)), m_controls(controls)
+{}
+
+void LayoutCommand::undo()
+{
+    for (const ControlChange& change : m_changes | std::views::reverse)
+        m_controls.setRect(change.control, change.before);
+}
+
+void LayoutCommand::redo()
+{
+    for (const ControlChange& change : m_changes)
+        m_controls.setRect(change.control, change.after);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "layout/ControlRects.h"
+#include "layout/PreviewControl.h"
+#include "layout/TElementRect.h"
+
+#include <QUndoCommand>
+#include <vector>
+
+// One control's rectangle before and after a step.
+struct ControlChange
+{
+    tarvilo::PreviewControl control;
+    tarvilo::TElementRect before;
+    tarvilo::TElementRect after;
+};
+
+// A step of the layout's history: the controls it changed, each with its rectangle before and
+// after. Undo gives every one of them its rectangle before, redo its rectangle after, exactly.
+class LayoutCommand : public QUndoCommand
+{
+public:
+    // The step named text over changes that the controls show already: the redo() that pushing
+    // the step runs sets what they hold.
+    LayoutCommand(const QString& text, tarvilo::ControlRects& controls,
+                  std::vector<ControlChange> changes);
+
+    void undo() override;
+    void redo() override;
+
+protected:
+    std::vector<ControlChange> m_changes;
+
+private:
+    tarvilo::ControlRects& m_controls;
+};

@@ -1,0 +1,120 @@
+#include "gui/editing/LayoutHistory.h"
+
+#include "gui/editing/LayoutCommand.h"
+#include "gui/editing/StepNames.h"
+
+#include <QAction>
+#include <array>
+
+namespace {
+
+// Every control of the element, each going from before to after.
+std::vector<ControlChange> elementChanges(const tarvilo::TSkinElement& element,
+                                          const tarvilo::TElementRect& before,
+                                          const tarvilo::TElementRect& after)
+{
+    std::vector<ControlChange> changes;
+    for (const tarvilo::PreviewControl control : tarvilo::ElementControls(element))
+        changes.push_back({control, before, after});
+    return changes;
+}
+
+} // namespace
+
+LayoutHistory::LayoutHistory(tarvilo::ControlRects& controls, QObject* parent)
+    : QObject(parent), m_controls(controls), m_stack(new QUndoStack(this))
+{
+    m_stack->setUndoLimit(StepLimit);
+    connect(m_stack, &QUndoStack::indexChanged, this, [this] {
+        if (m_pushing)
+            return;
+        ++m_historyMoves;
+        emit restored();
+    });
+}
+
+QAction* LayoutHistory::createUndoAction(QObject* parent)
+{
+    return nameAfterSteps(m_stack->createUndoAction(parent), QStringLiteral("&Rückgängig"),
+                          &QUndoStack::undoTextChanged, m_stack->undoText(),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+}
+
+QAction* LayoutHistory::createRedoAction(QObject* parent)
+{
+    return nameAfterSteps(
+        m_stack->createRedoAction(parent), QStringLiteral("&Wiederholen"),
+        &QUndoStack::redoTextChanged, m_stack->redoText(),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
+QAction* LayoutHistory::nameAfterSteps(QAction* action, const QString& plain,
+                                       void (QUndoStack::*stepChanged)(const QString&),
+                                       const QString& step, const QList<QKeySequence>& keys)
+{
+    // The stack's own texts would keep the colon of a prefix while there is no step, or come in
+    // the language of Qt's translation.
+    const auto name = [action, plain](const QString& next) {
+        action->setText(next.isEmpty() ? plain : plain + QStringLiteral(": ") + next);
+    };
+    connect(m_stack, stepChanged, action, name);
+    name(step);
+    action->setShortcuts(keys);
+    return action;
+}
+
+void LayoutHistory::record(const QString& text, const std::function<void()>& change)
+{
+    std::array<tarvilo::TElementRect, tarvilo::PreviewControlCount> before;
+    for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
+        before[tarvilo::ControlIndex(control)] = m_controls.rect(control);
+    change();
+    std::vector<ControlChange> changes;
+    for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls()) {
+        const tarvilo::TElementRect after = m_controls.rect(control);
+        if (after != before[tarvilo::ControlIndex(control)])
+            changes.push_back({control, before[tarvilo::ControlIndex(control)], after});
+    }
+    if (changes.empty())
+        return;
+    changes.shrink_to_fit();
+    push(new LayoutCommand(text, m_controls, std::move(changes)));
+}
+
+void LayoutHistory::recordEdit(const tarvilo::TSkinElement& element,
+                               const tarvilo::TElementRect& before,
+                               const tarvilo::TElementRect& after, DirectEditing::Edit edit)
+{
+    if (edit == DirectEditing::Edit::Nudge)
+        recordNudge(element, before, after);
+    else
+        recordGesture(element, before, after);
+}
+
+void LayoutHistory::recordGesture(const tarvilo::TSkinElement& element,
+                                  const tarvilo::TElementRect& before,
+                                  const tarvilo::TElementRect& after)
+{
+    if (before == after)
+        return;
+    const bool resized = after.Width != before.Width || after.Height != before.Height;
+    push(new LayoutCommand(resized ? ResizeStep(element.Section) : MoveStep(element.Section),
+                           m_controls, elementChanges(element, before, after)));
+}
+
+void LayoutHistory::recordNudge(const tarvilo::TSkinElement& element,
+                                const tarvilo::TElementRect& before,
+                                const tarvilo::TElementRect& after,
+                                NudgeCommand::Clock::time_point time)
+{
+    if (before != after)
+        push(new NudgeCommand(MoveStep(element.Section), m_controls,
+                              elementChanges(element, before, after), time, m_historyMoves));
+}
+
+void LayoutHistory::push(LayoutCommand* command)
+{
+    m_pushing = true;
+    m_stack->push(command);
+    m_pushing = false;
+}

@@ -1,0 +1,31 @@
+#include "gui/editing/StepNames.h"
+
+QString ApplyValuesStep(std::string_view section)
+{
+    return QStringLiteral("Werte für %1 setzen").arg(QString::fromLatin1(section));
+}
+
+QString ResetElementStep(std::string_view section)
+{
+    return QStringLiteral("%1 zurücksetzen").arg(QString::fromLatin1(section));
+}
+
+QString ResetAllStep()
+{
+    return QStringLiteral("Alles zurücksetzen");
+}
+
+QString LoadLayoutStep()
+{
+    return QStringLiteral("Layout laden");
+}
+
+QString MoveStep(std::string_view section)
+{
+    return QStringLiteral("%1 verschieben").arg(QString::fromLatin1(section));
+}
+
+QString ResizeStep(std::string_view section)
+{
+    return QStringLiteral("Größe von %1 ändern").arg(QString::fromLatin1(section));
+}

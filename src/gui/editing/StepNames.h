@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// The names of the layout's steps, as the menu items "&Rückgängig" and "&Wiederholen" show them;
+// section is the element's name, e.g. "zoomin".
+
+// "Setze Werte" or Enter in a value field.
+QString ApplyValuesStep(std::string_view section);
+
+// "Element zurücksetzen".
+QString ResetElementStep(std::string_view section);
+
+// "Alles zurücksetzen".
+QString ResetAllStep();
+
+// "Ö&ffnen".
+QString LoadLayoutStep();
+
+// Dragging the element, or nudging it with the keyboard.
+QString MoveStep(std::string_view section);
+
+// Dragging a handle of the element.
+QString ResizeStep(std::string_view section);
