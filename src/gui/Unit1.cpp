@@ -10,6 +10,8 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
+#include "gui/ViewMenu.h"
+#include "gui/preview/PreviewZoom.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -105,6 +107,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectCommands();
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
+    createView();
+}
+
+void TForm1::createView()
+{
+    // The zoom takes the window at its design size.
+    m_zoom = new PreviewZoom(*this);
+    m_viewMenu = new ViewMenu(*m_zoom, this);
+    MainMenu1->insertMenu(Info1, m_viewMenu);
 }
 
 void TForm1::createEditingColumn(QWidget* page)
@@ -198,7 +209,7 @@ void TForm1::showEvent(QShowEvent* event)
     // Spontaneous show events come back from being minimised; the form is shown only once.
     if (event->spontaneous())
         return;
-    if (!m_centred) {
+    if (!m_centred && !isMaximized()) {
         centreOnScreen();
         m_centred = true;
     }

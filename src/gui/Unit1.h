@@ -11,6 +11,7 @@ class CaptionLabel;
 class LayoutFileDialog;
 class Notebook;
 class PreviewControls;
+class PreviewZoom;
 class PushButton;
 class QAction;
 class QGroupBox;
@@ -20,6 +21,7 @@ class QMenuBar;
 class QShowEvent;
 class TBI_Button;
 class TRxSpinEdit;
+class ViewMenu;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -34,6 +36,12 @@ public:
 
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
+
+    // The zoom of the two previews, at factor 1 until changed.
+    PreviewZoom& zoom() { return *m_zoom; }
+
+    // The menu "&Ansicht", between "&Datei" and "&Info".
+    ViewMenu& viewMenu() { return *m_viewMenu; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -120,9 +128,12 @@ private:
     void createScreens(QWidget* page);
     void buildMenu();
     void connectCommands();
+    void createView();
     void centreOnScreen();
 
     PreviewControls* m_previews = nullptr;
+    PreviewZoom* m_zoom = nullptr;
+    ViewMenu* m_viewMenu = nullptr;
     bool m_centred = false;
 };
 
