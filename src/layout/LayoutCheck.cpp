@@ -1,6 +1,9 @@
 #include "LayoutCheck.h"
 
 #include "LayoutFile.h"
+#include "RectFindings.h"
+#include "RectTable.h"
+#include "layout/ini/FileAccess.h"
 #include "layout/ini/IniInteger.h"
 #include "layout/ini/IniText.h"
 
@@ -10,9 +13,6 @@
 
 namespace tarvilo {
 namespace {
-
-constexpr std::int64_t ScreenWidth = 240;
-constexpr std::int64_t ScreenHeight = 320;
 
 struct KeyState
 {
@@ -60,8 +60,10 @@ public:
 
     std::vector<LayoutFinding> findings()
     {
+        RectTable rects;
         for (const auto& section : m_sections)
-            checkElement(section);
+            checkKeys(section, rects);
+        checkRects(rects);
         std::stable_sort(m_findings.begin(), m_findings.end(), [](const auto& a, const auto& b) {
             return (a.line == 0 ? SIZE_MAX : a.line) < (b.line == 0 ? SIZE_MAX : b.line);
         });
@@ -110,53 +112,44 @@ private:
                                  " ist keine ganze Zahl und gilt als 0.");
     }
 
-    void checkElement(const SectionState& section)
+    // The keys' findings; the rectangle that reading the file gives the element goes to rects.
+    void checkKeys(const SectionState& section, RectTable& rects)
     {
         const auto& element = *section.element;
         const auto name = "[" + std::string(element.Section) + "]";
-        if (section.line == 0) {
+        if (section.line == 0)
             add(0, "Abschnitt " + name + " fehlt; das Element bekommt 0 × 0 an 0, 0.");
-            return;
-        }
-        std::array<std::int64_t, LayoutKeys.size()> v{};
+        std::array<std::int32_t, LayoutKeys.size()> v{};
         for (std::size_t k = 0; k < LayoutKeys.size(); ++k) {
-            if (section.keys[k].line == 0)
+            if (section.line != 0 && section.keys[k].line == 0)
                 add(section.line, "Schlüssel " + std::string(LayoutKeys[k]) + " fehlt in " + name +
                                       " und gilt als 0.");
             v[k] = ParseIniInteger(section.keys[k].value).value_or(0);
         }
-        const auto [width, height, left, top] = v;
-        if (width <= 0 || height <= 0) {
-            add(section.line, name + " hat " + std::to_string(width) + " × " +
-                                  std::to_string(height) + " Pixel und ist nicht zu sehen.");
-            return;
+        ApplyRect(rects, element, {v[0], v[1], v[2], v[3]});
+    }
+
+    // The header line of the element's section; 0 where the file has none.
+    std::size_t sectionLine(const TSkinElement* element) const
+    {
+        const auto section =
+            std::find_if(m_sections.begin(), m_sections.end(),
+                         [&](const SectionState& s) { return s.element == element; });
+        return section == m_sections.end() ? 0 : section->line;
+    }
+
+    // A rectangle's finding stands at the first header of the elements it concerns; an element
+    // without a section has its own finding already.
+    void checkRects(const RectTable& rects)
+    {
+        for (auto& finding : CheckElementRects(rects)) {
+            auto line = sectionLine(finding.element);
+            if (const auto other = sectionLine(finding.other);
+                other != 0 && (line == 0 || other < line))
+                line = other;
+            if (line != 0)
+                add(line, std::move(finding.text));
         }
-        const auto right = left + width;
-        const auto bottom = top + height;
-        if (right <= 0 || bottom <= 0 || left >= ScreenWidth || top >= ScreenHeight) {
-            add(section.line, name + " liegt ganz außerhalb des Bildschirms (240 × 320).");
-            return;
-        }
-        const auto& d = element.DefaultRect;
-        const std::int64_t allowedRight =
-            std::max<std::int64_t>(ScreenWidth, std::int64_t{d.Left} + d.Width);
-        const std::int64_t allowedBottom =
-            std::max<std::int64_t>(ScreenHeight, std::int64_t{d.Top} + d.Height);
-        std::vector<std::string> sides;
-        auto side = [&](std::int64_t beyond, const char* where) {
-            if (beyond > 0)
-                sides.push_back(std::string(where) + " " + std::to_string(beyond));
-        };
-        side(-left, "links");
-        side(-top, "oben");
-        side(right - allowedRight, "rechts");
-        side(bottom - allowedBottom, "unten");
-        if (sides.empty())
-            return;
-        std::string list;
-        for (const auto& s : sides)
-            list += (list.empty() ? "" : ", ") + s;
-        add(section.line, name + " ragt über den Bildschirmrand hinaus (" + list + " Pixel).");
     }
 
     void add(std::size_t line, std::string text) { m_findings.push_back({line, std::move(text)}); }
@@ -166,13 +159,32 @@ private:
     std::vector<LayoutFinding> m_findings;
 };
 
-} // namespace
-
-std::vector<LayoutFinding> CheckLayoutText(ByteSource& source)
+std::vector<LayoutFinding> check(ByteSource& source)
 {
     Checker checker;
     ScanIni(source, [&](const IniLine& line) { checker.visit(line); });
     return checker.findings();
+}
+
+} // namespace
+
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text)
+{
+    TextSource source(text);
+    return check(source);
+}
+
+std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName)
+{
+    FileSource file(fileName);
+    try {
+        if (file.isOpen())
+            return check(file);
+    } catch (const FileReadError&) {
+        // Like reading, checking never fails: a file that breaks off counts as unreadable.
+    }
+    return {
+        {0, "Datei fehlt oder kann nicht gelesen werden; alle Elemente bekämen 0 × 0 an 0, 0."}};
 }
 
 } // namespace tarvilo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "layout/ini/ByteStream.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,10 +16,14 @@ struct LayoutFinding
     friend bool operator==(const LayoutFinding&, const LayoutFinding&) = default;
 };
 
-// The findings for the text of a layout file, read in pieces from source, in line order (findings
-// without a line last): values that do not convert, missing sections and keys, elements without
-// area, wholly off the 240 × 320 screen or reaching further beyond it than their default does, and
-// repeated sections and keys.
-std::vector<LayoutFinding> CheckLayoutText(ByteSource& source);
+// The findings for the text of a layout file, in line order (findings without a line last):
+// values that do not convert, missing sections and keys, repeated sections and keys, and those of
+// CheckElementRects for the rectangles that reading the file gives, each at the first header of
+// the elements concerned.
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text);
+
+// CheckLayoutText on the named file, read in pieces; a file that cannot be read, or breaks off
+// while it is read, gives one finding without a line instead.
+std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName);
 
 } // namespace tarvilo

@@ -6,7 +6,9 @@ namespace tarvilo {
 
 using enum PreviewControl;
 
-const std::array<TSkinElement, SkinElementCount> SkinElements{{
+namespace {
+
+constexpr std::array<TSkinElement, SkinElementCount> Catalogue{{
     {"route", btn_route, std::nullopt, {48, 35, 0, 0}, true},
     {"pan", btn_pan, std::nullopt, {48, 35, 48, 0}, true},
     {"north", btn_north, std::nullopt, {48, 35, 96, 0}, true},
@@ -29,7 +31,27 @@ const std::array<TSkinElement, SkinElementCount> SkinElements{{
     {"nextinfo", std::nullopt, btn_nextinfo, {57, 62, 183, 186}, true},
 }};
 
-namespace {
+// The order in which the layout file is read and written.
+constexpr std::array<std::string_view, StoredElementCount> FileOrderSections{
+    "route",     "pan",      "north",   "birdview",  "center",     "zoomin", "zoomwin",
+    "zoomout",   "to",       "from",    "distance",  "largedummy", "menu",   "info",
+    "routeinfo", "nextinfo", "infobar", "schematic", "schematic2"};
+
+// The catalogue rows of FileOrderSections. A name that is no stored element, or one named twice,
+// stops the build, and so does a stored element left out.
+constexpr std::array<std::size_t, StoredElementCount> FileOrderRows = [] {
+    std::array<std::size_t, StoredElementCount> rows{};
+    for (std::size_t i = 0; i < StoredElementCount; ++i) {
+        const auto found =
+            std::ranges::find(Catalogue, FileOrderSections[i], &TSkinElement::Section);
+        if (found == Catalogue.end() || !found->Stored ||
+            std::ranges::count(FileOrderSections, FileOrderSections[i]) != 1)
+            throw "not a stored element, or named twice";
+        rows[i] = static_cast<std::size_t>(found - Catalogue.begin());
+    }
+    return rows;
+}();
+static_assert(std::ranges::count_if(Catalogue, &TSkinElement::Stored) == StoredElementCount);
 
 // Where the two controls that stand for no element are placed: the bottom bar right of "info".
 constexpr TElementRect BottomBarRect{151, 20, 89, 301};
@@ -64,15 +86,14 @@ const ControlLists& controlLists()
 
 } // namespace
 
+const std::array<TSkinElement, SkinElementCount> SkinElements = Catalogue;
+
 const std::array<const TSkinElement*, StoredElementCount>& FileOrder()
 {
     static const std::array<const TSkinElement*, StoredElementCount> order = [] {
-        // Rows 1-8, 11, 12, 10, 13, 15, 16, 19, 20, 14, 17, 18 of the catalogue.
-        constexpr std::array<std::size_t, StoredElementCount> rows{
-            0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 9, 12, 14, 15, 18, 19, 13, 16, 17};
         std::array<const TSkinElement*, StoredElementCount> elements{};
-        std::transform(rows.begin(), rows.end(), elements.begin(),
-                       [](std::size_t row) { return &SkinElements[row]; });
+        std::ranges::transform(FileOrderRows, elements.begin(),
+                               [](std::size_t row) { return &SkinElements[row]; });
         return elements;
     }();
     return order;

@@ -3,15 +3,14 @@
 #include "layout/LayoutCheck.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
-#include "layout/ini/FileAccess.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
 namespace tarvilo {
 namespace {
-
-constexpr std::string_view Version = "0.1.1";
 
 constexpr std::string_view Help =
     "Aufruf: tarvilo-layout BEFEHL DATEI [WERTE]\n"
@@ -23,11 +22,14 @@ constexpr std::string_view Help =
     "  set DATEI ABSCHNITT B H X Y    setzt Breite, Höhe, X und Y eines Elements\n"
     "  reset DATEI                    schreibt das Standard-Layout in die Datei\n"
     "  check DATEI                    meldet, was an den Layout-Werten der Datei auffällt\n"
+    "  diff DATEI1 DATEI2             zeigt die Elemente, deren Rechteck sich unterscheidet,\n"
+    "                                 je Zeile: Abschnitt x y cx cy -> x y cx cy\n"
     "  --help                         zeigt diese Hilfe\n"
     "  --version                      zeigt die Version\n"
     "\n"
     "Alle anderen Zeilen der Datei bleiben beim Schreiben Byte für Byte erhalten.\n"
-    "Rückgabewert: 0 Erfolg, 1 Schreibfehler oder Befunde von check, 2 falscher Aufruf.\n";
+    "Rückgabewert: 0 Erfolg, 1 Schreibfehler, Befunde von check oder Unterschiede von diff,\n"
+    "2 falscher Aufruf.\n";
 
 struct UsageError
 {
@@ -45,28 +47,30 @@ std::optional<std::int32_t> parseNumber(std::string_view text)
     return value;
 }
 
-void expectArguments(std::span<const std::string> arguments, std::size_t count,
-                     std::string_view form)
-{
-    if (arguments.size() != count)
-        throw UsageError{"erwartet: tarvilo-layout " + std::string(form)};
-}
-
-int show(const std::string& file, std::ostream& out, std::ostream& err)
+// The layout as show reads it: a file that cannot be read gives zeros and a note on err.
+RectTable readLayout(const std::string& file, std::ostream& err)
 {
     RectTable rects;
     if (!ReadLayoutFile(file, rects))
         err << "tarvilo-layout: " << file
             << " kann nicht gelesen werden; alle Werte gelten als 0.\n";
-    for (const auto* element : FileOrder()) {
-        const auto r = CurrentRect(rects, *element);
-        out << element->Section << ' ' << r.Width << ' ' << r.Height << ' ' << r.Left << ' '
-            << r.Top << '\n';
-    }
+    return rects;
+}
+
+std::ostream& operator<<(std::ostream& out, const TElementRect& r)
+{
+    return out << r.Width << ' ' << r.Height << ' ' << r.Left << ' ' << r.Top;
+}
+
+int show(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
+{
+    const auto rects = readLayout(arguments[0], err);
+    for (const auto* element : FileOrder())
+        out << element->Section << ' ' << CurrentRect(rects, *element) << '\n';
     return 0;
 }
 
-int set(std::span<const std::string> arguments)
+int set(std::span<const std::string> arguments, std::ostream&, std::ostream&)
 {
     const auto* element = FindBySection(arguments[1]);
     if (!element || !element->Stored)
@@ -84,25 +88,17 @@ int set(std::span<const std::string> arguments)
     return 0;
 }
 
-int check(const std::string& file, std::ostream& out)
+int reset(std::span<const std::string> arguments, std::ostream&, std::ostream&)
 {
-    FileSource source(file);
-    bool readable = source.isOpen();
-    std::vector<LayoutFinding> findings;
-    try {
-        if (readable)
-            findings = CheckLayoutText(source);
-    } catch (const FileReadError&) {
-        readable = false;
-    }
-    if (!readable) {
-        out << file
-            << ": Datei fehlt oder kann nicht gelesen werden; alle Elemente bekämen 0 × 0 an 0, "
-               "0.\n";
-        return 1;
-    }
+    WriteLayoutFile(arguments[0], RectTable());
+    return 0;
+}
+
+int check(std::span<const std::string> arguments, std::ostream& out, std::ostream&)
+{
+    const auto findings = CheckLayoutFile(arguments[0]);
     for (const auto& finding : findings) {
-        out << file << ':';
+        out << arguments[0] << ':';
         if (finding.line != 0)
             out << finding.line << ':';
         out << ' ' << finding.text << '\n';
@@ -110,38 +106,61 @@ int check(const std::string& file, std::ostream& out)
     return findings.empty() ? 0 : 1;
 }
 
+int diff(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
+{
+    const auto before = readLayout(arguments[0], err);
+    const auto after = readLayout(arguments[1], err);
+    int status = 0;
+    for (const auto* element : FileOrder()) {
+        const auto a = CurrentRect(before, *element);
+        const auto b = CurrentRect(after, *element);
+        if (a != b) {
+            out << element->Section << ' ' << a << " -> " << b << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}
+
+struct Command
+{
+    std::string_view name;
+    std::string_view form; // the call as the usage error shows it
+    std::size_t arguments;
+    std::size_t files; // how many of the arguments, from the first, name files
+    int (*run)(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+};
+
+constexpr std::array<Command, 5> Commands{{
+    {"show", "show DATEI", 1, 1, show},
+    {"set", "set DATEI ABSCHNITT BREITE HÖHE X Y", 6, 1, set},
+    {"reset", "reset DATEI", 1, 1, reset},
+    {"check", "check DATEI", 1, 1, check},
+    {"diff", "diff DATEI1 DATEI2", 2, 2, diff},
+}};
+
 int run(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty())
         throw UsageError{"Befehl fehlt"};
-    const auto& command = arguments[0];
+    const auto& name = arguments[0];
     const auto rest = arguments.subspan(1);
-    if (command == "--help" || command == "-h") {
+    if (name == "--help" || name == "-h") {
         out << Help;
         return 0;
     }
-    if (command == "--version") {
-        out << "tarvilo-layout " << Version << '\n';
+    if (name == "--version") {
+        out << "tarvilo-layout " << TARVILO_VERSION << '\n';
         return 0;
     }
-    if (command == "show") {
-        expectArguments(rest, 1, "show DATEI");
-        return show(rest[0], out, err);
-    }
-    if (command == "set") {
-        expectArguments(rest, 6, "set DATEI ABSCHNITT BREITE HÖHE X Y");
-        return set(rest);
-    }
-    if (command == "reset") {
-        expectArguments(rest, 1, "reset DATEI");
-        WriteLayoutFile(rest[0], RectTable());
-        return 0;
-    }
-    if (command == "check") {
-        expectArguments(rest, 1, "check DATEI");
-        return check(rest[0], out);
-    }
-    throw UsageError{"unbekannter Befehl „" + command + "“"};
+    const auto command = std::ranges::find(Commands, name, &Command::name);
+    if (command == Commands.end())
+        throw UsageError{"unbekannter Befehl „" + name + "“"};
+    if (rest.size() != command->arguments)
+        throw UsageError{"erwartet: tarvilo-layout " + std::string(command->form)};
+    if (std::ranges::any_of(rest.first(command->files), &std::string::empty))
+        throw UsageError{"der Dateiname ist leer"};
+    return command->run(rest, out, err);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 namespace tarvilo {
 
 // Runs the command-line tool with its arguments (without the program name), printing to out and
-// err; returns the exit status: 0 success, 1 a write error or findings of "check", 2 a usage error.
+// err; returns the exit status: 0 success, 1 a write error, findings of "check" or differences
+// of "diff", 2 a usage error.
 int RunLayoutTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
 } // namespace tarvilo

@@ -55,6 +55,45 @@ TEST(Catalogue, ControlNamesRoundTrip)
     EXPECT_EQ(ControlByName("BTN_ZOOMIN"), std::nullopt);
 }
 
+TEST(Catalogue, EveryControlHasItsOwnName)
+{
+    const std::vector<std::pair<PreviewControl, std::string_view>> names{
+        {btn_route, "btn_route"},
+        {btn_pan, "btn_pan"},
+        {btn_north, "btn_north"},
+        {btn_birdview, "btn_birdview"},
+        {btn_center, "btn_center"},
+        {btn_zoomin, "btn_zoomin"},
+        {btn_zoomwin, "btn_zoomwin"},
+        {btn_zoomout, "btn_zoomout"},
+        {btn_auto, "btn_auto"},
+        {btn_distance, "btn_distance"},
+        {btn_to, "btn_to"},
+        {btn_from, "btn_from"},
+        {btn_largedummy, "btn_largedummy"},
+        {btn_menu, "btn_menu"},
+        {btn_info, "btn_info"},
+        {BI_ImageButton19, "BI_ImageButton19"},
+        {btn_distance1, "btn_distance1"},
+        {btn_to1, "btn_to1"},
+        {btn_from1, "btn_from1"},
+        {btn_infobar, "btn_infobar"},
+        {btn_menu1, "btn_menu1"},
+        {btn_info1, "btn_info1"},
+        {btn_schematic, "btn_schematic"},
+        {btn_schematic2, "btn_schematic2"},
+        {btn_routeinfo, "btn_routeinfo"},
+        {btn_nextinfo, "btn_nextinfo"},
+        {BI_ImageButton17, "BI_ImageButton17"},
+    };
+    ASSERT_EQ(names.size(), AllPreviewControls().size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto [control, name] = names[i];
+        EXPECT_EQ(AllPreviewControls()[i], control) << name;
+        EXPECT_EQ(ControlName(control), name);
+    }
+}
+
 TEST(Catalogue, FileOrderLeavesOutAuto)
 {
     std::vector<std::string_view> names;

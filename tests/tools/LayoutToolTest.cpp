@@ -6,6 +6,7 @@
 #include <sstream>
 
 using namespace tarvilo;
+using namespace std::string_literals;
 
 namespace {
 
@@ -124,7 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"set", "FILE", "route", "0x10", "2", "3", "4"},
                     std::vector<std::string>{"set", "FILE", "route", "+-1", "2", "3", "4"},
                     std::vector<std::string>{"set", "FILE", "route", "", "2", "3", "4"},
-                    std::vector<std::string>{"reset"}, std::vector<std::string>{"check"}));
+                    std::vector<std::string>{"reset"}, std::vector<std::string>{"check"},
+                    std::vector<std::string>{"diff", "FILE"}, std::vector<std::string>{"show", ""},
+                    std::vector<std::string>{"set", "", "route", "1", "2", "3", "4"},
+                    std::vector<std::string>{"reset", ""}, std::vector<std::string>{"check", ""},
+                    std::vector<std::string>{"diff", "", "FILE"},
+                    std::vector<std::string>{"diff", "FILE", ""}));
 
 struct CheckCase
 {
@@ -170,9 +176,25 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Outside",
                   "[route]\nx=48\ny=35\ncx=240\ncy=0\n",
                   {"1: [route] liegt ganz außerhalb des Bildschirms (240 × 320)."}},
-        CheckCase{"Beyond",
-                  "[route]\nx=48\ny=35\ncx=-2\ncy=290\n",
-                  {"1: [route] ragt über den Bildschirmrand hinaus (links 2, unten 5 Pixel)."}},
+        CheckCase{
+            "Beyond",
+            "[route]\nx=48\ny=35\ncx=-2\ncy=290\n",
+            {"1: [route] ragt über den Bildschirmrand hinaus (links 2, unten 5 Pixel).",
+             "1: [route] und [largedummy] überdecken sich in der Kartenansicht, ihre Vorgaben "
+             "nicht.",
+             "1: [route] und [menu] überdecken sich in der Kartenansicht, ihre Vorgaben "
+             "nicht."}},
+        CheckCase{"OverlapWithAnElementThatTheFileDoesNotHold",
+                  "[route]\nx=48\ny=35\ncx=192\ncy=213\n",
+                  {"1: [route] und [auto] überdecken sich in der Kartenansicht, ihre Vorgaben "
+                   "nicht."}},
+        CheckCase{
+            "OverlapStandsAtTheFirstHeader",
+            "[route]\nx=48\ny=35\ncx=0\ncy=0\n[schematic2]\nx=57\ny=41\ncx=0\ncy=160\n",
+            {"6: [schematic] und [schematic2] überdecken sich in der schematischen Ansicht, "
+             "ihre Vorgaben nicht.",
+             "96: Abschnitt [schematic2] steht ein weiteres Mal da und wird nicht gelesen; es "
+             "gilt der in Zeile 6."}},
         CheckCase{"Duplicates",
                   "[route]\nx=48\ny=35\ncx=0\nX=1\ncy=0\n[Route]\nx=1\n",
                   {"5: Schlüssel [route] x steht ein weiteres Mal da und wird nicht gelesen; es "
@@ -190,4 +212,68 @@ TEST(LayoutTool, HelpAndVersion)
     const auto help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf: tarvilo-layout", 0), 0u);
+    for (const char* command : {"show", "set", "reset", "check", "diff"})
+        EXPECT_NE(help.out.find("\n  "s + command + " DATEI"), std::string::npos) << command;
+}
+
+TEST(LayoutTool, DiffListsTheElementsThatDifferInFileOrder)
+{
+    TempDir temp;
+    const auto before = temp.file("before.ini");
+    const auto after = temp.file("after.ini");
+    ASSERT_EQ(run({"reset", before}).status, 0);
+    ASSERT_EQ(run({"reset", after}).status, 0);
+    ASSERT_EQ(run({"set", after, "distance", "57", "38", "0", "240"}).status, 0);
+    ASSERT_EQ(run({"set", after, "to", "-1", "20", "57", "248"}).status, 0);
+    ASSERT_EQ(run({"set", after, "route", "48", "35", "0", "2147483647"}).status, 0);
+
+    const auto forward = run({"diff", before, after});
+    EXPECT_EQ(forward.status, 1);
+    EXPECT_EQ(forward.out, "route 48 35 0 0 -> 48 35 0 2147483647\n"
+                           "to 183 20 57 248 -> -1 20 57 248\n"
+                           "distance 57 38 0 248 -> 57 38 0 240\n");
+    EXPECT_EQ(forward.err, "");
+    EXPECT_EQ(run({"diff", after, before}).out, "route 48 35 0 2147483647 -> 48 35 0 0\n"
+                                                "to -1 20 57 248 -> 183 20 57 248\n"
+                                                "distance 57 38 0 240 -> 57 38 0 248\n");
+}
+
+TEST(LayoutTool, DiffComparesRectanglesNotBytes)
+{
+    TempDir temp;
+    const auto layout = temp.file("layout.ini");
+    ASSERT_EQ(run({"reset", layout}).status, 0);
+    auto text = "; comment\r\n[other]\r\nkey=1\r\n" + slurp(layout);
+    text.replace(text.find("x=48"), 4, "X = 0x30");
+    const auto written = temp.write("written.ini", text);
+
+    for (const auto& second : {layout, written}) {
+        const auto result = run({"diff", layout, second});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(LayoutTool, DiffReadsAMissingFileAsZerosWithANote)
+{
+    TempDir temp;
+    const auto layout = temp.file("layout.ini");
+    const auto missing = temp.file("missing.ini");
+    ASSERT_EQ(run({"reset", layout}).status, 0);
+
+    const auto result = run({"diff", layout, missing});
+    EXPECT_EQ(result.status, 1);
+    std::string expected;
+    std::istringstream shown(DefaultShow);
+    for (std::string line; std::getline(shown, line);)
+        expected += line + " -> 0 0 0 0\n";
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.err, run({"show", missing}).err);
+    EXPECT_NE(result.err.find("kann nicht gelesen werden"), std::string::npos);
+
+    const auto bothMissing = run({"diff", missing, temp.file("other.ini")});
+    EXPECT_EQ(bothMissing.status, 0);
+    EXPECT_EQ(bothMissing.out, "");
+    EXPECT_EQ(std::count(bothMissing.err.begin(), bothMissing.err.end(), '\n'), 2);
 }

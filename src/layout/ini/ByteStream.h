@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef TARVILO_INI_ENGINE
+#error "The INI engine is for the layout model only: use layout/LayoutFile.h or link tarvilo_ini"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
