@@ -8,6 +8,7 @@
 #include "widgets/TBI_ImageButton.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +62,28 @@ void PreviewControls::setRect(tarvilo::PreviewControl control, const tarvilo::TE
 {
     widget(control)->setBounds(
         {.left = rect.Left, .top = rect.Top, .width = rect.Width, .height = rect.Height});
+    emit rectChanged(control);
+}
+
+std::optional<tarvilo::PreviewControl> PreviewControls::controlAt(const QWidget* screen,
+                                                                  QPoint point) const
+{
+    // The panel's children stand in stacking order, the last one on top.
+    const QObjectList& children = screen->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const std::optional<tarvilo::PreviewControl> control = controlOf(*child);
+        if (control && widget(*control)->geometry().contains(point))
+            return control;
+    }
+    return std::nullopt;
+}
+
+std::optional<tarvilo::PreviewControl> PreviewControls::controlOf(const QObject* widget) const
+{
+    const auto found = std::find(m_widgets.begin(), m_widgets.end(), widget);
+    if (found == m_widgets.end())
+        return std::nullopt;
+    return tarvilo::AllPreviewControls()[std::size_t(found - m_widgets.begin())];
 }
 
 BiControl* PreviewControls::widget(tarvilo::PreviewControl control) const

@@ -4,7 +4,9 @@
 #include "layout/PreviewControl.h"
 
 #include <QObject>
+#include <QPoint>
 #include <array>
+#include <optional>
 
 class BiControl;
 class QWidget;
@@ -27,9 +29,18 @@ public:
     // The widget that stands for the control.
     BiControl* widget(tarvilo::PreviewControl control) const;
 
+    // The control that the widget stands for, or none.
+    std::optional<tarvilo::PreviewControl> controlOf(const QObject* widget) const;
+
+    // The topmost control on the screen panel whose widget holds the point (panel pixels).
+    std::optional<tarvilo::PreviewControl> controlAt(const QWidget* screen, QPoint point) const;
+
 signals:
     // The control was clicked with the left button.
     void clicked(tarvilo::PreviewControl control);
+
+    // The control was given a rectangle, whatever gave it.
+    void rectChanged(tarvilo::PreviewControl control);
 
 private:
     void create(const PreviewFace& face, QWidget* screen);

@@ -11,7 +11,9 @@
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
 #include "gui/ViewMenu.h"
+#include "gui/editing/DirectEditing.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/ScreenMapping.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -105,6 +107,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
     SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
+    m_editing = new DirectEditing(*this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
@@ -116,6 +119,7 @@ void TForm1::createView()
     m_zoom = new PreviewZoom(*this);
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
+    connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
 }
 
 void TForm1::createEditingColumn(QWidget* page)

@@ -8,6 +8,7 @@
 
 class BevelPanel;
 class CaptionLabel;
+class DirectEditing;
 class LayoutFileDialog;
 class Notebook;
 class PreviewControls;
@@ -36,6 +37,9 @@ public:
 
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
+
+    // Moving, resizing and choosing elements directly on the previews.
+    DirectEditing& editing() { return *m_editing; }
 
     // The zoom of the two previews, at factor 1 until changed.
     PreviewZoom& zoom() { return *m_zoom; }
@@ -132,6 +136,8 @@ private:
     void centreOnScreen();
 
     PreviewControls* m_previews = nullptr;
+    DirectEditing* m_editing = nullptr;
+
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;
     bool m_centred = false;

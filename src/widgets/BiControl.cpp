@@ -150,6 +150,12 @@ void BiControl::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void BiControl::cancelPress()
+{
+    m_pressed = false;
+    setDown(false);
+}
+
 void BiControl::setDown(bool down)
 {
     if (down == m_down)

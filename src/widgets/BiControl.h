@@ -45,6 +45,10 @@ public:
     // True while the left button, pressed on the control, is held down over it.
     bool isDown() const { return m_down; }
 
+    // Forgets the press in progress, when the press has come to mean something else: the face
+    // comes up, and the release reports no click.
+    void cancelPress();
+
 signals:
     // The left button was pressed on the control and released over it.
     void clicked();

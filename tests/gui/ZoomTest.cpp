@@ -6,6 +6,8 @@
 #include "gui/RenderPreviews.h"
 #include "gui/Unit1.h"
 #include "gui/ViewMenu.h"
+#include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementMenu.h"
 #include "gui/preview/PreviewZoom.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -267,6 +269,9 @@ void ZoomTest::menu()
     TForm1 form;
     ViewMenu& view = form.viewMenu();
     QCOMPARE(view.title(), QStringLiteral("&Ansicht"));
+    QCOMPARE(form.MainMenu1->actions(),
+             (QList<QAction*>{form.Datei1->menuAction(), form.editing().menu().menuAction(),
+                              view.menuAction(), form.Info1}));
     const QStringList texts{"Zoom &100 %", "Zoom &200 %", "Zoom &300 %", "Zoom &400 %"};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(view.zoomFactors[i]->text(), texts[i]);

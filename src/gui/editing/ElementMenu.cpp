@@ -1,0 +1,90 @@
+#include "gui/editing/ElementMenu.h"
+
+#include <QActionGroup>
+#include <QKeySequence>
+
+namespace {
+
+struct Nudge
+{
+    const char* text;
+    Qt::Key key;
+    int dx;
+    int dy;
+};
+
+constexpr std::array<Nudge, 4> Nudges{{
+    {"nach &links", Qt::Key_Left, -1, 0},
+    {"nach &rechts", Qt::Key_Right, 1, 0},
+    {"nach &oben", Qt::Key_Up, 0, -1},
+    {"nach &unten", Qt::Key_Down, 0, 1},
+}};
+
+// A larger step with Shift, as the value fields' page keys step further than their arrows.
+constexpr int LargeStep = 10;
+
+} // namespace
+
+ElementMenu::ElementMenu(QWidget* parent)
+    : QMenu(QStringLiteral("&Element"), parent), m_group(new QActionGroup(this))
+{
+    setObjectName(QStringLiteral("Element1"));
+    setAccessibleName(QStringLiteral("Element"));
+    m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    createStepActions();
+    createNudgeActions();
+    addSeparator();
+    createElementActions();
+}
+
+void ElementMenu::createStepActions()
+{
+    QAction* next = addAction(QStringLiteral("&Nächstes Element"));
+    next->setShortcut(QKeySequence(Qt::ALT | Qt::Key_PageDown));
+    connect(next, &QAction::triggered, this, [this] { emit stepRequested(1); });
+    QAction* previous = addAction(QStringLiteral("&Vorheriges Element"));
+    previous->setShortcut(QKeySequence(Qt::ALT | Qt::Key_PageUp));
+    connect(previous, &QAction::triggered, this, [this] { emit stepRequested(-1); });
+}
+
+void ElementMenu::createNudgeActions()
+{
+    QMenu* nudges = addMenu(QStringLiteral("&Verschieben"));
+    nudges->setObjectName(QStringLiteral("Verschieben1"));
+    nudges->setAccessibleName(QStringLiteral("Verschieben"));
+    for (const int distance : {1, LargeStep}) {
+        const Qt::KeyboardModifiers modifiers =
+            distance == 1 ? Qt::AltModifier : Qt::AltModifier | Qt::ShiftModifier;
+        for (const Nudge& nudge : Nudges) {
+            QString text =
+                QStringLiteral("%1 Pixel %2").arg(distance).arg(QString::fromUtf8(nudge.text));
+            // Access letters only for the single pixel, which is the common step.
+            if (distance != 1)
+                text.remove(u'&');
+            QAction* action = nudges->addAction(text);
+            action->setShortcut(QKeySequence(modifiers | nudge.key));
+            connect(action, &QAction::triggered, this, [this, nudge, distance] {
+                emit nudgeRequested(nudge.dx * distance, nudge.dy * distance);
+            });
+        }
+    }
+}
+
+void ElementMenu::createElementActions()
+{
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
+        const tarvilo::TSkinElement& element = tarvilo::SkinElements[i];
+        QAction* action = addAction(QString::fromLatin1(element.Section));
+        action->setCheckable(true);
+        m_group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, &element] { emit elementChosen(element); });
+        m_elements[i] = action;
+    }
+}
+
+void ElementMenu::showActive(const tarvilo::TSkinElement* element)
+{
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
+        m_elements[i]->setChecked(element == &tarvilo::SkinElements[i]);
+}

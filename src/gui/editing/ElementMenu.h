@@ -1,0 +1,45 @@
+#pragma once
+
+#include "layout/SkinElements.h"
+
+#include <QMenu>
+#include <array>
+
+class QAction;
+class QActionGroup;
+
+// The menu "&Element": the twenty elements by their section names in catalogue order, the
+// active one checked; the next and the previous element (Alt+Bild↓, Alt+Bild↑); and moving the
+// active element by 1 pixel (Alt+arrow) or 10 pixels (Alt+Shift+arrow). It only asks: the window
+// decides what choosing and moving do.
+class ElementMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit ElementMenu(QWidget* parent = nullptr);
+
+    // Checks the element's entry, or none.
+    void showActive(const tarvilo::TSkinElement* element);
+
+    // The entry of the element at that catalogue index.
+    QAction* elementAction(std::size_t index) const { return m_elements[index]; }
+
+signals:
+    // The entry of the element was chosen.
+    void elementChosen(const tarvilo::TSkinElement& element);
+
+    // Step to the element that many places further in catalogue order (-1 or 1).
+    void stepRequested(int places);
+
+    // Move the active element by dx, dy screen pixels.
+    void nudgeRequested(int dx, int dy);
+
+private:
+    void createStepActions();
+    void createNudgeActions();
+    void createElementActions();
+
+    QActionGroup* m_group;
+    std::array<QAction*, tarvilo::SkinElementCount> m_elements{};
+};

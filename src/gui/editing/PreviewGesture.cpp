@@ -1,0 +1,205 @@
+#include "gui/editing/PreviewGesture.h"
+
+#include "gui/PreviewControls.h"
+#include "gui/preview/ScreenMapping.h"
+#include "gui/preview/SelectionHandle.h"
+#include "gui/preview/SelectionOverlay.h"
+#include "widgets/BiControl.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <algorithm>
+
+PreviewGesture::PreviewGesture(PreviewControls& previews, const ScreenMapping& mapping,
+                               std::vector<SelectionOverlay*> overlays,
+                               std::function<const tarvilo::TSkinElement*()> activeElement,
+                               QWidget* window)
+    : QObject(window), m_previews(previews), m_mapping(mapping), m_overlays(std::move(overlays)),
+      m_activeElement(std::move(activeElement)),
+      m_escape(new QShortcut(QKeySequence(Qt::Key_Escape), window))
+{
+    m_escape->setEnabled(false);
+    connect(m_escape, &QShortcut::activated, this, &PreviewGesture::cancel);
+}
+
+void PreviewGesture::watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PreviewGesture::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return press(static_cast<QWidget*>(watched), static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+        return watched == m_source && move(static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        return watched == m_source && release(static_cast<QMouseEvent&>(*event));
+    default:
+        return false;
+    }
+}
+
+bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
+{
+    if (m_state != State::Idle || event.button() != Qt::LeftButton)
+        return false;
+    if (const auto* handle = qobject_cast<SelectionHandle*>(source)) {
+        const auto overlay = std::find_if(m_overlays.begin(), m_overlays.end(), [&](auto* each) {
+            return std::ranges::find(each->handles(), handle) != each->handles().end();
+        });
+        if (overlay == m_overlays.end())
+            return false;
+        m_screen = (*overlay)->screenPanel();
+        m_edges = handle->edges();
+    } else {
+        const std::optional<tarvilo::PreviewControl> control = m_previews.controlOf(source);
+        if (!control || !tarvilo::FindByControl(*control))
+            return false;
+        m_screen = source->parentWidget();
+        m_edges = {};
+    }
+    m_source = source;
+    m_pressedAt = event.globalPosition().toPoint();
+    m_state = State::Pressed;
+    // The control shows itself pressed as before; a handle has nothing to show.
+    return false;
+}
+
+bool PreviewGesture::move(const QMouseEvent& event)
+{
+    switch (m_state) {
+    case State::Pressed:
+        if ((event.globalPosition().toPoint() - m_pressedAt).manhattanLength() <
+                QApplication::startDragDistance() ||
+            !begin())
+            return false;
+        step(event.globalPosition().toPoint(), event.modifiers());
+        return true;
+    case State::Active:
+        step(event.globalPosition().toPoint(), event.modifiers());
+        return true;
+    case State::Cancelled:
+        return true;
+    case State::Idle:
+        break;
+    }
+    return false;
+}
+
+bool PreviewGesture::begin()
+{
+    if (m_edges) {
+        m_element = m_activeElement();
+    } else {
+        // The control must not report a click when the button comes up.
+        if (auto* control = qobject_cast<BiControl*>(m_source))
+            control->cancelPress();
+        const tarvilo::PreviewControl control = *m_previews.controlOf(m_source);
+        emit selectRequested(control);
+        m_element = tarvilo::FindByControl(control);
+    }
+    if (!m_element)
+        return false;
+    m_start = m_current = tarvilo::CurrentRect(m_previews, *m_element);
+    m_snapLines = snapLines();
+    m_state = State::Active;
+    m_escape->setEnabled(true);
+    return true;
+}
+
+void PreviewGesture::step(QPoint globalPosition, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint delta = screenPoint(globalPosition) - screenPoint(m_pressedAt);
+    const GestureStep next = gestureStep(m_start, m_edges, delta,
+                                         modifiers & Qt::ControlModifier ? nullptr : &m_snapLines,
+                                         modifiers & Qt::ShiftModifier);
+    if (next.rect != m_current) {
+        m_current = next.rect;
+        tarvilo::ApplyRect(m_previews, *m_element, m_current);
+        emit rectShown(m_current);
+    }
+    overlayOn(m_screen)->setGuides(next.guides);
+}
+
+bool PreviewGesture::release(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton)
+        return m_state == State::Active || m_state == State::Cancelled;
+    const State state = m_state;
+    const tarvilo::TSkinElement* element = m_element;
+    const tarvilo::TElementRect before = m_start;
+    const tarvilo::TElementRect after = m_current;
+    const bool onHandle = bool(m_edges);
+    QWidget* screen = m_screen;
+    end();
+    if (state == State::Pressed) {
+        if (!onHandle)
+            return false; // the control's own click
+        const QPoint point = screen->mapFromGlobal(event.globalPosition().toPoint());
+        if (const std::optional<tarvilo::PreviewControl> control =
+                m_previews.controlAt(screen, point))
+            emit selectRequested(*control);
+        return true;
+    }
+    if (state == State::Active && after != before)
+        emit finished(*element, before, after);
+    return true;
+}
+
+void PreviewGesture::cancel()
+{
+    if (m_state != State::Active)
+        return;
+    if (m_current != m_start)
+        tarvilo::ApplyRect(m_previews, *m_element, m_start);
+    m_current = m_start;
+    emit rectShown(m_start);
+    overlayOn(m_screen)->setGuides({});
+    m_escape->setEnabled(false);
+    m_state = State::Cancelled;
+}
+
+void PreviewGesture::end()
+{
+    if (m_screen)
+        overlayOn(m_screen)->setGuides({});
+    m_escape->setEnabled(false);
+    m_state = State::Idle;
+    m_source = nullptr;
+    m_screen = nullptr;
+    m_element = nullptr;
+}
+
+QPoint PreviewGesture::screenPoint(QPoint globalPosition) const
+{
+    return m_mapping.toScreen(m_screen->mapFromGlobal(globalPosition));
+}
+
+SelectionOverlay* PreviewGesture::overlayOn(const QWidget* screen) const
+{
+    return *std::ranges::find(m_overlays, screen, &SelectionOverlay::screenPanel);
+}
+
+SnapLines PreviewGesture::snapLines() const
+{
+    SnapLines lines{{0, ScreenMapping::ScreenWidth / 2, ScreenMapping::ScreenWidth},
+                    {0, ScreenMapping::ScreenHeight / 2, ScreenMapping::ScreenHeight}};
+    for (const tarvilo::TSkinElement& other : tarvilo::SkinElements) {
+        if (&other == m_element)
+            continue;
+        for (const tarvilo::PreviewControl control : tarvilo::ElementControls(other)) {
+            const tarvilo::TElementRect rect = m_previews.rect(control);
+            if (m_previews.widget(control)->parentWidget() != m_screen || rect.Width <= 0 ||
+                rect.Height <= 0)
+                continue;
+            lines.vertical.insert(lines.vertical.end(),
+                                  {rect.Left, std::int64_t{rect.Left} + rect.Width});
+            lines.horizontal.insert(lines.horizontal.end(),
+                                    {rect.Top, std::int64_t{rect.Top} + rect.Height});
+        }
+    }
+    return lines;
+}
