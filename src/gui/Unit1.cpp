@@ -12,8 +12,12 @@
 #include "gui/SkinFonts.h"
 #include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementMenu.h"
+#include "gui/preview/LayoutOverlay.h"
+#include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/ScreenMapping.h"
+#include "gui/preview/SelectionOverlay.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -120,6 +124,17 @@ void TForm1::createView()
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
+
+    m_warnings = new LayoutWarnings(*m_previews, this);
+    connect(m_viewMenu->showWarnings, &QAction::toggled, m_warnings, &LayoutWarnings::setShown);
+    connect(m_warnings, &LayoutWarnings::findingChanged, &m_editing->menu(),
+            &ElementMenu::showFinding);
+    for (SelectionOverlay* selection : m_editing->overlays()) {
+        auto* overlay = new LayoutOverlay(m_editing->mapping(), *m_previews, *m_warnings,
+                                          selection->screenPanel(), selection);
+        connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
+                &LayoutOverlay::setDefaultsShown);
+    }
 }
 
 void TForm1::createEditingColumn(QWidget* page)

@@ -13,6 +13,7 @@ class LayoutFileDialog;
 class Notebook;
 class PreviewControls;
 class PreviewZoom;
+class LayoutWarnings;
 class PushButton;
 class QAction;
 class QGroupBox;
@@ -44,8 +45,11 @@ public:
     // The zoom of the two previews, at factor 1 until changed.
     PreviewZoom& zoom() { return *m_zoom; }
 
-    // The menu "&Ansicht", between "&Datei" and "&Info".
+    // The menu "&Ansicht", between "&Element" and "&Info".
     ViewMenu& viewMenu() { return *m_viewMenu; }
+
+    // The findings about the current layout, outlined on the previews.
+    LayoutWarnings& warnings() { return *m_warnings; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -140,6 +144,7 @@ private:
 
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;
+    LayoutWarnings* m_warnings = nullptr;
     bool m_centred = false;
 };
 
