@@ -24,6 +24,9 @@ public:
     LayoutOverlay(const ScreenMapping& mapping, const PreviewControls& previews,
                   const LayoutWarnings& warnings, QWidget* screen, QWidget* below);
 
+    // The screen panel it lies over.
+    QWidget* screenPanel() const { return m_screen; }
+
     bool defaultsShown() const { return m_defaultsShown; }
 
     // The frames of the warnings as they are drawn now, in overlay pixels.
