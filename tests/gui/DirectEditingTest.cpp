@@ -8,6 +8,7 @@
 #include "gui/Unit1.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/GestureGeometry.h"
+#include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "widgets/BiControl.h"
@@ -140,6 +141,7 @@ private slots:
     void clickOnAHandleSelectsWhatLiesBeneath();
     void snapping_data();
     void snapping();
+    void ctrlCountsAtOnce();
     void escapeCancels_data();
     void escapeCancels();
     void nudging_data();
@@ -150,6 +152,7 @@ private slots:
     void elementMenuSelects();
     void nextAndPreviousElement();
     void menuStandsBeforeInfo();
+    void zoomScalesTheMapping();
 };
 
 void DirectEditingTest::outlineFollowsTheSelection()
@@ -387,6 +390,24 @@ void DirectEditingTest::snapping()
     QVERIFY(editor.overlayOf(btn_routeinfo)->guides().empty());
 }
 
+void DirectEditingTest::ctrlCountsAtOnce()
+{
+    Editor editor;
+    QVERIFY(editor.active);
+    const QPoint start = editor.middle(btn_routeinfo);
+    editor.press(start);
+    editor.moveBy(start, QPoint(-180, -120));
+    QCOMPARE(editor.rect(btn_routeinfo), (TElementRect{57, 62, 0, 0}));
+
+    QTest::keyPress(editor.form.Button3, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(editor.rect(btn_routeinfo), (TElementRect{57, 62, 3, 4}));
+    QVERIFY(editor.overlayOf(btn_routeinfo)->guides().empty());
+    QTest::keyRelease(editor.form.Button3, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(editor.rect(btn_routeinfo), (TElementRect{57, 62, 0, 0}));
+    editor.release(start + QPoint(-180, -120));
+    QCOMPARE(editor.edits.size(), 1U);
+}
+
 void DirectEditingTest::escapeCancels_data()
 {
     QTest::addColumn<int>("edges"); // none: a move
@@ -570,6 +591,13 @@ void DirectEditingTest::nextAndPreviousElement()
     QCOMPARE(editor.fieldTexts(), (QStringList{"48", "35", "0", "0"}));
     QCOMPARE(editor.form.lbl_element->text(), "route");
     QCOMPARE(QApplication::focusWidget(), editor.form.Button3);
+
+    // In a value field, where Bild↓ alone steps the value.
+    editor.form.posy->setFocus();
+    QTest::keyClick(editor.form.posy, Qt::Key_PageDown, Qt::AltModifier);
+    QCOMPARE(active_element, "pan");
+    QCOMPARE(editor.fieldTexts(), (QStringList{"48", "35", "48", "0"}));
+    QCOMPARE(QApplication::focusWidget(), editor.form.posy);
 }
 
 void DirectEditingTest::menuStandsBeforeInfo()
@@ -579,6 +607,24 @@ void DirectEditingTest::menuStandsBeforeInfo()
     // "&Ansicht" stands between it and "&Info".
     QCOMPARE(bar.indexOf(form.editing().menu().menuAction()), bar.indexOf(form.Info1) - 2);
     QCOMPARE(bar.indexOf(form.Datei1->menuAction()), 0);
+}
+
+void DirectEditingTest::zoomScalesTheMapping()
+{
+    Editor editor;
+    QVERIFY(editor.active);
+    QTest::mouseClick(editor.form.windowHandle(), Qt::LeftButton, {}, editor.middle(btn_pan));
+    ScreenMapping& mapping = editor.form.editing().mapping();
+    mapping.setZoom(2);
+    QCOMPARE(mapping.toScreen({5, 7}), QPoint(2, 3));
+    QCOMPARE(mapping.toScreen({-1, -4}), QPoint(-1, -2));
+    QCOMPARE(mapping.toWidget(TElementRect{48, 35, 48, 0}), QRect(96, 0, 96, 70));
+    QCOMPARE(mapping.toWidget(TElementRect{Max, 1, -1000, 0}),
+             QRect(-2000, 0, 2000 + ScreenMapping::Reach, 2));
+    // The handles are 5 × 5 screen pixels at every zoom, the top left one centred on the corner.
+    const QWidget* handle = editor.overlayOf(btn_pan)->handle(Qt::LeftEdge | Qt::TopEdge);
+    QCOMPARE(handle->size(), QSize(10, 10));
+    QCOMPARE(editor.overlayOf(btn_pan)->mapFromParent(handle->geometry().center()), QPoint(95, -1));
 }
 
 QTEST_MAIN(DirectEditingTest)

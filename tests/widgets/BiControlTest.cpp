@@ -59,6 +59,7 @@ private slots:
     void hugeStretchedPictureDrawsOnlyWhatShows();
     void clicksOnLeftPressAndReleaseInside_data();
     void clicksOnLeftPressAndReleaseInside();
+    void cancelledPressReportsNoClick();
     void edgeSinksWhileLeftButtonHeld();
     void neverTakesFocus();
     void glyphCentredAndCutOff_data();
@@ -142,6 +143,28 @@ void BiControlTest::clicksOnLeftPressAndReleaseInside()
 
     QCOMPARE(clicked.count(), clicks);
     QVERIFY(!control->isDown());
+}
+
+void BiControlTest::cancelledPressReportsNoClick()
+{
+    Panel panel;
+    auto* control = new TBI_Button(&panel);
+    control->setBounds({10, 10, 20, 10});
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy clicked(control, &BiControl::clicked);
+
+    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
+    control->cancelPress();
+    QVERIFY(!control->isDown());
+    QTest::mouseMove(control, QPoint(6, 5));
+    QVERIFY(!control->isDown());
+    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(6, 5));
+    QCOMPARE(clicked.count(), 0);
+
+    // The next press and release is a click again.
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.count(), 1);
 }
 
 void BiControlTest::edgeSinksWhileLeftButtonHeld()

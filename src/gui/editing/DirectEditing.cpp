@@ -44,11 +44,6 @@ DirectEditing::DirectEditing(TForm1& form)
     // After the window's own click handler, which this follows.
     connect(&m_previews, &PreviewControls::clicked, this, &DirectEditing::showSelection);
     connect(&m_previews, &PreviewControls::rectChanged, this, &DirectEditing::showSelection);
-    connect(m_mapping, &ScreenMapping::zoomChanged, this, [this] {
-        for (SelectionOverlay* overlay : m_overlays)
-            overlay->setSelection(std::nullopt);
-        showSelection();
-    });
 
     connect(m_gesture, &PreviewGesture::selectRequested, this, &DirectEditing::selectControl);
     connect(m_gesture, &PreviewGesture::rectShown, &form, &TForm1::fill_value_fields);

@@ -7,9 +7,32 @@
 #include "widgets/BiControl.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <algorithm>
+
+namespace {
+
+// Hands every key press and release of the application to a function, which may take it.
+class KeyFilter : public QObject
+{
+public:
+    KeyFilter(std::function<bool(const QKeyEvent&)> take, QObject* parent)
+        : QObject(parent), m_take(std::move(take))
+    {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+               m_take(static_cast<const QKeyEvent&>(*event));
+    }
+
+private:
+    std::function<bool(const QKeyEvent&)> m_take;
+};
+
+} // namespace
 
 PreviewGesture::PreviewGesture(PreviewControls& previews, const ScreenMapping& mapping,
                                std::vector<SelectionOverlay*> overlays,
@@ -17,11 +40,8 @@ PreviewGesture::PreviewGesture(PreviewControls& previews, const ScreenMapping& m
                                QWidget* window)
     : QObject(window), m_previews(previews), m_mapping(mapping), m_overlays(std::move(overlays)),
       m_activeElement(std::move(activeElement)),
-      m_escape(new QShortcut(QKeySequence(Qt::Key_Escape), window))
-{
-    m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, &PreviewGesture::cancel);
-}
+      m_keys(new KeyFilter([this](const QKeyEvent& event) { return key(event); }, this))
+{}
 
 void PreviewGesture::watch(QWidget* widget)
 {
@@ -44,7 +64,10 @@ bool PreviewGesture::eventFilter(QObject* watched, QEvent* event)
 
 bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
 {
-    if (m_state != State::Idle || event.button() != Qt::LeftButton)
+    // A gesture whose release never came, as when the window lost the mouse, ends here.
+    if (m_state != State::Idle)
+        finish();
+    if (event.button() != Qt::LeftButton)
         return false;
     if (const auto* handle = qobject_cast<SelectionHandle*>(source)) {
         const auto overlay = std::find_if(m_overlays.begin(), m_overlays.end(), [&](auto* each) {
@@ -64,8 +87,8 @@ bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
     m_source = source;
     m_pressedAt = event.globalPosition().toPoint();
     m_state = State::Pressed;
-    // The control shows itself pressed as before; a handle has nothing to show.
-    return false;
+    // The control shows itself pressed as before; the handle keeps the press from its parents.
+    return bool(m_edges);
 }
 
 bool PreviewGesture::move(const QMouseEvent& event)
@@ -106,12 +129,34 @@ bool PreviewGesture::begin()
     m_start = m_current = tarvilo::CurrentRect(m_previews, *m_element);
     m_snapLines = snapLines();
     m_state = State::Active;
-    m_escape->setEnabled(true);
+    // The keys go to whatever has the focus, which is never a preview control or a handle.
+    qApp->installEventFilter(m_keys);
     return true;
+}
+
+bool PreviewGesture::key(const QKeyEvent& event)
+{
+    if (m_state != State::Active)
+        return false;
+    if (event.key() == Qt::Key_Escape) {
+        if (event.type() == QEvent::KeyPress)
+            cancel();
+        return true;
+    }
+    // Ctrl and Shift count from the moment they go down or up, not from the next move; the
+    // event's own modifiers may not yet say so.
+    if (event.key() == Qt::Key_Control || event.key() == Qt::Key_Shift) {
+        Qt::KeyboardModifiers modifiers = event.modifiers();
+        modifiers.setFlag(event.key() == Qt::Key_Control ? Qt::ControlModifier : Qt::ShiftModifier,
+                          event.type() == QEvent::KeyPress);
+        step(m_pointer, modifiers);
+    }
+    return false;
 }
 
 void PreviewGesture::step(QPoint globalPosition, Qt::KeyboardModifiers modifiers)
 {
+    m_pointer = globalPosition;
     const QPoint delta = screenPoint(globalPosition) - screenPoint(m_pressedAt);
     const GestureStep next = gestureStep(m_start, m_edges, delta,
                                          modifiers & Qt::ControlModifier ? nullptr : &m_snapLines,
@@ -128,25 +173,30 @@ bool PreviewGesture::release(const QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
         return m_state == State::Active || m_state == State::Cancelled;
-    const State state = m_state;
-    const tarvilo::TSkinElement* element = m_element;
-    const tarvilo::TElementRect before = m_start;
-    const tarvilo::TElementRect after = m_current;
+    if (m_state != State::Pressed) {
+        finish();
+        return true;
+    }
     const bool onHandle = bool(m_edges);
     QWidget* screen = m_screen;
     end();
-    if (state == State::Pressed) {
-        if (!onHandle)
-            return false; // the control's own click
-        const QPoint point = screen->mapFromGlobal(event.globalPosition().toPoint());
-        if (const std::optional<tarvilo::PreviewControl> control =
-                m_previews.controlAt(screen, point))
-            emit selectRequested(*control);
-        return true;
-    }
-    if (state == State::Active && after != before)
-        emit finished(*element, before, after);
+    if (!onHandle)
+        return false; // the control's own click
+    const QPoint point = screen->mapFromGlobal(event.globalPosition().toPoint());
+    if (const std::optional<tarvilo::PreviewControl> control = m_previews.controlAt(screen, point))
+        emit selectRequested(*control);
     return true;
+}
+
+void PreviewGesture::finish()
+{
+    const bool changed = m_state == State::Active && m_current != m_start;
+    const tarvilo::TSkinElement* element = m_element;
+    const tarvilo::TElementRect before = m_start;
+    const tarvilo::TElementRect after = m_current;
+    end();
+    if (changed)
+        emit finished(*element, before, after);
 }
 
 void PreviewGesture::cancel()
@@ -158,7 +208,7 @@ void PreviewGesture::cancel()
     m_current = m_start;
     emit rectShown(m_start);
     overlayOn(m_screen)->setGuides({});
-    m_escape->setEnabled(false);
+    qApp->removeEventFilter(m_keys);
     m_state = State::Cancelled;
 }
 
@@ -166,7 +216,7 @@ void PreviewGesture::end()
 {
     if (m_screen)
         overlayOn(m_screen)->setGuides({});
-    m_escape->setEnabled(false);
+    qApp->removeEventFilter(m_keys);
     m_state = State::Idle;
     m_source = nullptr;
     m_screen = nullptr;

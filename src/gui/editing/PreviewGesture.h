@@ -11,7 +11,7 @@
 
 class PreviewControls;
 class QMouseEvent;
-class QShortcut;
+class QKeyEvent;
 class ScreenMapping;
 class SelectionOverlay;
 
@@ -28,7 +28,7 @@ class PreviewGesture : public QObject
 
 public:
     // Gestures on the previews' controls and the overlays' handles; activeElement tells which
-    // element the handles belong to. Escape is taken from window while a gesture runs.
+    // element the handles belong to. The window owns the gesture.
     PreviewGesture(PreviewControls& previews, const ScreenMapping& mapping,
                    std::vector<SelectionOverlay*> overlays,
                    std::function<const tarvilo::TSkinElement*()> activeElement, QWidget* window);
@@ -58,9 +58,11 @@ private:
     bool press(QWidget* source, const QMouseEvent& event);
     bool move(const QMouseEvent& event);
     bool release(const QMouseEvent& event);
+    bool key(const QKeyEvent& event);
     bool begin();
     void step(QPoint globalPosition, Qt::KeyboardModifiers modifiers);
     void cancel();
+    void finish();
     void end();
     QPoint screenPoint(QPoint globalPosition) const;
     SnapLines snapLines() const;
@@ -71,13 +73,14 @@ private:
 
     std::vector<SelectionOverlay*> m_overlays;
     std::function<const tarvilo::TSkinElement*()> m_activeElement;
-    QShortcut* m_escape;
+    QObject* m_keys;
 
     State m_state = State::Idle;
     QWidget* m_source = nullptr;
     QWidget* m_screen = nullptr;
     Qt::Edges m_edges;
     QPoint m_pressedAt; // global
+    QPoint m_pointer;   // global, at the last step
     const tarvilo::TSkinElement* m_element = nullptr;
     tarvilo::TElementRect m_start;
     tarvilo::TElementRect m_current;

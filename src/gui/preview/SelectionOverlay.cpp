@@ -45,6 +45,10 @@ SelectionOverlay::SelectionOverlay(const ScreenMapping& mapping, QWidget* screen
     screen->installEventFilter(this);
     for (std::size_t i = 0; i < HandleCount; ++i)
         m_handles[i] = new SelectionHandle(HandleEdges[i], parentWidget());
+    connect(&mapping, &ScreenMapping::zoomChanged, this, [this] {
+        placeHandles();
+        update();
+    });
     show();
 }
 

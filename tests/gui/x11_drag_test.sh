@@ -1,0 +1,72 @@
+#!/bin/sh
+# Starts the real program with a layout file on the X display of xvfb-run, drags zoomin on the map
+# screen with the mouse by 60 pixels to the left and 40 down, saves the layout into a new file
+# through "&Speichern" and checks that the file holds zoomin's new place, then ends the program by
+# "&Beenden".
+# Usage: x11_drag_test.sh TARVILO
+set -u
+tarvilo=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
+
+fail() {
+    echo "FAIL: $*" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Waits up to a minute until the command succeeds.
+within_a_minute() {
+    tries=600
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+dialog_shown() { xdotool search --onlyvisible --name '^Speichern'; }
+dialog_gone() { ! dialog_shown; }
+saved() { grep -q '^cy=' "$folder/saved.ini"; }
+
+"$tarvilo" "$folder/layout.ini" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
+[ -n "$window" ] || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# zoomin's middle, 216, 51 on the map screen: the screen stands at 391, 8 on the page, the page
+# 2 pixels inside the frame, and the frame below the menu bar, which takes what the 337 rows of
+# the client area leave of the window's height.
+menu=$((HEIGHT - 337))
+x=$((2 + 391 + 216))
+y=$((menu + 2 + 8 + 51))
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$window" $((x - 10 * step)) $((y + step * 40 / 6))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.2
+
+xdotool key --delay 100 alt+d s
+within_a_minute dialog_shown || fail "no save dialog"
+xdotool type --delay 20 "$folder/saved.ini"
+xdotool key Return
+within_a_minute saved || fail "nothing saved"
+
+# Other elements' sections stand between, so the four lines after [zoomin] are compared.
+zoomin=$(grep -A4 '^\[zoomin\]' "$folder/saved.ini" | tr -d '\r' | tr '\n' ' ')
+echo "saved: $zoomin"
+[ "$zoomin" = "[zoomin] x=48 y=35 cx=132 cy=74 " ] || fail "zoomin saved as $zoomin"
+
+within_a_minute dialog_gone || fail "the save dialog stays"
+xdotool windowfocus --sync "$window"
+xdotool key --delay 100 alt+d b
+within_a_minute xdotool search --onlyvisible --name '^Best' || fail "no question"
+xdotool key Return
+timeout 60 tail --pid="$pid" -f /dev/null || fail "still running"
+wait "$pid"
+echo "dragged, saved and ended"
