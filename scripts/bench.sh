@@ -2,7 +2,8 @@
 # Builds Release in build-bench, runs the layout benchmark and prints the ratios that the goals
 # name: read (`show`) within 3x of cat, save (`reset`) within 1.5x of writing, flushing and
 # renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time); then
-# the time per step of dragging an element through the window (under 2 ms).
+# the time per step of dragging an element through the window at 100 % (under 2 ms) and at 400 %
+# (under 4 ms).
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,7 +57,10 @@ awk -F, '
         }
     }' "$csv"
 
-# Dragging an element across the map screen through the window, offscreen: time per step.
+# Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %:
+# time per step.
 echo
 cmake --build "$build" --target drag_bench -j 2 >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench"
+for factor in 1 4; do
+    QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" "$factor"
+done
