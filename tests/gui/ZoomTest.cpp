@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(tarvilo::TElementRect)
+
 using tarvilo::PreviewControl;
 using tarvilo::TElementRect;
 using enum tarvilo::PreviewControl;
@@ -74,6 +76,8 @@ private slots:
     void clickAt300Percent_data();
     void clickAt300Percent();
     void pressMovedOffIsNoClickAt300Percent();
+    void dragAt300Percent_data();
+    void dragAt300Percent();
     void sameAsRenderedPicture_data();
     void sameAsRenderedPicture();
     void menu();
@@ -232,6 +236,41 @@ void ZoomTest::pressMovedOffIsNoClickAt300Percent()
     QVERIFY(!north->isDown());
     QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
     QVERIFY(clicks.isEmpty());
+}
+
+void ZoomTest::dragAt300Percent_data()
+{
+    QTest::addColumn<QPoint>("delta"); // in screen pixels; the pointer moves three times as far
+    QTest::addColumn<TElementRect>("expected");
+
+    // routeinfo, 57 × 62 at 183, 124 on the schematic screen.
+    QTest::newRow("free") << QPoint(-20, -10) << TElementRect{57, 62, 163, 114};
+    QTest::newRow("4 screen pixels from the corner: snaps")
+        << QPoint(-179, -120) << TElementRect{57, 62, 0, 0};
+    QTest::newRow("5 screen pixels from the corner: does not")
+        << QPoint(-178, -119) << TElementRect{57, 62, 5, 5};
+}
+
+void ZoomTest::dragAt300Percent()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(TElementRect, expected);
+
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    TForm1& form = shown.form;
+    form.zoom().setFactor(3);
+    QWindow* window = form.windowHandle();
+    const BiControl* routeinfo = form.previews().widget(btn_routeinfo);
+    const QPoint start = routeinfo->mapTo(&form, routeinfo->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(window, start + delta * 3 * i / 4);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + delta * 3);
+
+    QCOMPARE(form.previews().rect(btn_routeinfo), expected);
+    QCOMPARE(routeinfo->geometry(),
+             QRect(expected.Left * 3, expected.Top * 3, expected.Width * 3, expected.Height * 3));
 }
 
 void ZoomTest::sameAsRenderedPicture_data()
