@@ -82,8 +82,9 @@ void BiControl::paintEvent(QPaintEvent* event)
         paintUnzoomed(painter);
         return;
     }
-    // Only the unzoomed pixels under the area to repaint are drawn, then enlarged just as a
-    // picture of the whole screen is, so that both show the same pixels.
+    // Only the unzoomed pixels under the area to repaint are drawn, then enlarged without
+    // smoothing, each to a square of the same colour, as a picture of the whole screen is: both
+    // show the same pixels.
     const QRect dirty = event->rect();
     const QRect source(QPoint(dirty.left() / m_zoom, dirty.top() / m_zoom),
                        QPoint(dirty.right() / m_zoom, dirty.bottom() / m_zoom));
@@ -93,9 +94,7 @@ void BiControl::paintEvent(QPaintEvent* event)
     unzoomedPainter.translate(-source.topLeft());
     paintUnzoomed(unzoomedPainter);
     unzoomedPainter.end();
-    painter.drawImage(
-        source.topLeft() * m_zoom,
-        unzoomed.scaled(unzoomed.size() * m_zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), unzoomed);
 }
 
 void BiControl::paintUnzoomed(QPainter& painter)

@@ -36,7 +36,8 @@ namespace {
 
 using Moves = QList<std::pair<PreviewControl, TElementRect>>;
 
-// Both screens as the window shows them, side by side as RenderPreviews() draws them.
+// Both screens as the window shows them, side by side as RenderPreviews() draws them; the grid and
+// the outlines, drawn by overlays beside the screen panels, are not part of it.
 QImage shownPreviews(TForm1& form)
 {
     const QImage left = form.Panel3->grab().toImage();
