@@ -30,6 +30,7 @@ ViewMenu::ViewMenu(PreviewZoom& zoom, QWidget* parent)
     : QMenu(QStringLiteral("&Ansicht"), parent), m_zoom(zoom)
 {
     setObjectName(QStringLiteral("viewMenu"));
+    setAccessibleName(QStringLiteral("Ansicht"));
     createZoomActions();
     addSeparator();
     createOverlayActions();

@@ -309,6 +309,7 @@ void ZoomTest::menu()
     TForm1 form;
     ViewMenu& view = form.viewMenu();
     QCOMPARE(view.title(), QStringLiteral("&Ansicht"));
+    QCOMPARE(view.accessibleName(), QStringLiteral("Ansicht"));
     QCOMPARE(form.MainMenu1->actions(),
              (QList<QAction*>{form.Datei1->menuAction(), form.editing().menu().menuAction(),
                               view.menuAction(), form.Info1}));
