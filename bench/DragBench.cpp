@@ -1,20 +1,25 @@
 // Drags zoomin (48 × 35) across the map screen and back in 1,000 pointer steps through the main
-// window, as the mouse would, and prints the time per step, painting included. Run it offscreen:
-// QT_QPA_PLATFORM=offscreen drag_bench
+// window, as the mouse would, and prints the time per step, painting included, at the zoom factor
+// given (1 to 4, 1 without). Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR]
 #include "gui/ApplicationSetup.h"
 #include "gui/PreviewControls.h"
 #include "gui/Unit1.h"
+#include "gui/preview/PreviewZoom.h"
 #include "widgets/BiControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 constexpr int Steps = 1000;
+// At 100 %; at 400 % a step may take twice as long, for sixteen times the pixels.
 constexpr double GoalMilliseconds = 2.0;
+constexpr double ZoomedGoalMilliseconds = 4.0;
 
 } // namespace
 
@@ -22,13 +27,20 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpApplication(application);
+    const int factor = argc > 1 ? std::atoi(argv[1]) : 1;
     TForm1 form;
+    form.zoom().setFactor(factor);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
     QWindow* window = form.windowHandle();
-    const QWidget* zoomin = form.previews().widget(tarvilo::PreviewControl::btn_zoomin);
+    QWidget* zoomin = form.previews().widget(tarvilo::PreviewControl::btn_zoomin);
+    // On a screen too small for the zoomed window the page scrolls to the element.
+    if (auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget())) {
+        scroller->ensureWidgetVisible(zoomin, 0, 0);
+        QCoreApplication::sendPostedEvents();
+    }
     const QPoint start = zoomin->mapTo(&form, zoomin->rect().center());
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     int moves = 0;
@@ -41,16 +53,17 @@ int main(int argc, char** argv)
     for (int i = 0; i < Steps; ++i) {
         const int phase = i % 200;
         const int dx = phase < 100 ? -2 * phase : -2 * (200 - phase);
-        QTest::mouseMove(window, start + QPoint(dx - (i % 3), (i % 7) - 3));
+        QTest::mouseMove(window, start + QPoint(dx - (i % 3), (i % 7) - 3) * form.zoom().factor());
         QCoreApplication::sendPostedEvents();
     }
     const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
     QTest::mouseRelease(window, Qt::LeftButton, {}, start);
 
     const double perStep = milliseconds / Steps;
-    std::printf("drag steps %d, the element moved in %d, total %.1f ms, per step %.3f ms (goal "
-                "under %.1f ms): %s\n",
-                Steps, moves, milliseconds, perStep, GoalMilliseconds,
-                perStep < GoalMilliseconds ? "met" : "MISSED");
+    const double goal = form.zoom().factor() == 1 ? GoalMilliseconds : ZoomedGoalMilliseconds;
+    std::printf("zoom %d %%: drag steps %d, the element moved in %d, total %.1f ms, per step %.3f "
+                "ms (goal under %.1f ms): %s\n",
+                form.zoom().factor() * 100, Steps, moves, milliseconds, perStep, goal,
+                perStep < goal ? "met" : "MISSED");
     return 0;
 }

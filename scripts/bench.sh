@@ -5,8 +5,8 @@
 # Then it times whole processes on a 64 MB file with the layout in the middle: `tarvilo-layout
 # show` within 1.2x of `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of
 # safe_save_floor (read in 1 MiB pieces, write a new file, fsync, rename, fsync the folder).
-# Last, the time per step of dragging an element through the window (under 2 ms), and the
-# memory that the undo history takes per step.
+# Last, the time per step of dragging an element through the window at 100 % (under 2 ms) and
+# at 400 % (under 4 ms), and the memory that the undo history takes per step.
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5; TARVILO_BENCH_RUNS sets
 # the runs of each whole process (default 21), whose medians are compared.
 set -euo pipefail
@@ -104,10 +104,13 @@ done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
         compare("reset / safe_save_floor", "reset", "floor", 1.1)
     }'
 
-# Dragging an element across the map screen through the window, offscreen: time per step.
+# Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %:
+# time per step.
 echo
 cmake --build "$build" --target drag_bench -j 2 >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench"
+for factor in 1 4; do
+    QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" "$factor"
+done
 
 # The undo history's memory per step.
 echo

@@ -7,6 +7,7 @@
 #include "gui/DisplayGuard.h"
 #include "gui/FileNameBytes.h"
 #include "gui/Unit1.h"
+#include "gui/preview/PreviewZoom.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     Form1 = &form;
     if (!start->layoutFile.isEmpty())
         form.openLayoutFile(start->layoutFile);
+    form.zoom().setFactor(start->zoom);
     form.show();
     const int status = QApplication::exec();
     Form1 = nullptr;

@@ -3,11 +3,13 @@
 #include "gui/FileNameBytes.h"
 #include "gui/RenderPreviews.h"
 #include "gui/Unit1.h"
+#include "gui/preview/PreviewZoom.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -22,7 +24,18 @@ struct Options
     const QCommandLineOption version;
     const QCommandLineOption render;
     const QCommandLineOption scale;
+    const QCommandLineOption zoom;
 };
+
+// The whole number from 1 to highest that text is, or nothing.
+std::optional<int> factorIn(const QString& text, int highest)
+{
+    bool isNumber = false;
+    const int factor = text.toInt(&isNumber);
+    if (!isNumber || factor < 1 || factor > highest)
+        return std::nullopt;
+    return factor;
+}
 
 Options::Options()
     : help(parser.addHelpOption()), version(parser.addVersionOption()),
@@ -34,13 +47,18 @@ Options::Options()
             QStringLiteral("Vergrößert das Bild von --render um den Faktor <N> (1 bis %1) mit "
                            "scharfen Pixeln.")
                 .arg(MaxRenderScale),
-            QStringLiteral("N"), QStringLiteral("1"))
+            QStringLiteral("N"), QStringLiteral("1")),
+      zoom(QStringLiteral("zoom"),
+           QStringLiteral("Öffnet das Fenster mit den Vorschauen um den Faktor <N> (1 bis %1) "
+                          "vergrößert.")
+               .arg(PreviewZoom::MaxFactor),
+           QStringLiteral("N"), QStringLiteral("1"))
 {
     parser.setApplicationDescription(
         QStringLiteral("Tarvilo bearbeitet Skin-Layouts für den Mobile Navigator|4. Ohne "
                        "Optionen öffnet es sein Fenster, mit der Layout-Datei geladen wie mit "
                        "„Öffnen“."));
-    parser.addOptions({render, scale});
+    parser.addOptions({render, scale, zoom});
     parser.addPositionalArgument(
         QStringLiteral("Datei"),
         QStringLiteral("Layout-Datei, geladen wie mit „Öffnen“; ohne sie gelten die eingebauten "
@@ -53,12 +71,15 @@ Options::Options()
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
 {
     Options options;
-    if (!options.parser.parse(arguments) || !options.parser.optionNames().isEmpty())
+    QCommandLineParser& parser = options.parser;
+    const auto windowOption = [](const QString& name) { return name == u"zoom"; };
+    if (!parser.parse(arguments) || !std::ranges::all_of(parser.optionNames(), windowOption))
         return std::nullopt;
-    const QStringList files = options.parser.positionalArguments();
-    if (files.size() > 1)
+    const QStringList files = parser.positionalArguments();
+    const std::optional<int> zoom = factorIn(parser.value(options.zoom), PreviewZoom::MaxFactor);
+    if (files.size() > 1 || !zoom)
         return std::nullopt;
-    return WindowStart{files.value(0)};
+    return WindowStart{files.value(0), *zoom};
 }
 
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -85,15 +106,21 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             << Qt::endl;
         return ExitSuccess;
     }
+    if (!factorIn(parser.value(options.zoom), PreviewZoom::MaxFactor))
+        return refuse(QStringLiteral("--zoom erwartet eine ganze Zahl von 1 bis %1, nicht „%2“.")
+                          .arg(PreviewZoom::MaxFactor)
+                          .arg(parser.value(options.zoom)));
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(options.render))
         return refuse(QStringLiteral("Ohne --render nimmt Tarvilo nur eine Layout-Datei an."));
+    if (parser.isSet(options.zoom))
+        return refuse(QStringLiteral("--zoom gilt für das Fenster; --render vergrößert mit "
+                                     "--scale."));
     if (files.size() > 1)
         return refuse(
             QStringLiteral("--render nimmt nur eine Layout-Datei, nicht %1.").arg(files.size()));
-    bool isNumber = false;
-    const int factor = parser.value(options.scale).toInt(&isNumber);
-    if (!isNumber || factor < 1 || factor > MaxRenderScale)
+    const std::optional<int> factor = factorIn(parser.value(options.scale), MaxRenderScale);
+    if (!factor)
         return refuse(QStringLiteral("--scale erwartet eine ganze Zahl von 1 bis %1, nicht „%2“.")
                           .arg(MaxRenderScale)
                           .arg(parser.value(options.scale)));
@@ -105,7 +132,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     // Written by the bytes of the name, which QImage::save() would take for text.
     QByteArray png;
     QBuffer buffer(&png);
-    RenderPreviews(form, factor).save(&buffer, "PNG");
+    RenderPreviews(form, *factor).save(&buffer, "PNG");
     std::ofstream file(FileNameBytes(target).toStdString(), std::ios::binary | std::ios::trunc);
     file.write(png.constData(), png.size());
     file.close();

@@ -11,17 +11,19 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitBadArguments = 2;
 
-// A start with the main window, and the layout file it loads (empty: none, the built-in defaults).
-// File names in the arguments are taken as FileNameText() gives them.
+// A start with the main window, the layout file it loads (empty: none, the built-in defaults) and
+// the zoom factor of its previews. File names in the arguments are taken as FileNameText() gives
+// them.
 struct WindowStart
 {
     QString layoutFile;
+    int zoom = 1;
 };
 
 // Judges the arguments (the program name first) before the application object exists: no
-// argument, or one file name alone, starts the main window; returns nothing for every other call
-// (an option of the program, an unknown option, more than one file), which RunCommandLine() then
-// handles without a window.
+// argument, or one file name, alone or with --zoom N (1 to 4), starts the main window; returns
+// nothing for every other call (another option of the program, an unknown option, a bad zoom
+// factor, more than one file), which RunCommandLine() then handles without a window.
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
 
 // Runs the mode that the arguments (the program name first) ask for, without any window: --help

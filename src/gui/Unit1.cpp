@@ -11,10 +11,17 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
+#include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/StepNames.h"
+#include "gui/preview/LayoutOverlay.h"
+#include "gui/preview/LayoutWarnings.h"
+#include "gui/preview/PreviewZoom.h"
+#include "gui/preview/ScreenMapping.h"
+#include "gui/preview/SelectionOverlay.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -113,6 +120,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
+    createView();
+}
+
+void TForm1::createView()
+{
+    // The zoom takes the window at its design size.
+    m_zoom = new PreviewZoom(*this);
+    m_viewMenu = new ViewMenu(*m_zoom, this);
+    MainMenu1->insertMenu(Info1, m_viewMenu);
+    connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
+
+    m_warnings = new LayoutWarnings(*m_previews, this);
+    connect(m_viewMenu->showWarnings, &QAction::toggled, m_warnings, &LayoutWarnings::setShown);
+    connect(m_warnings, &LayoutWarnings::findingChanged, &m_editing->menu(),
+            &ElementMenu::showFinding);
+    for (SelectionOverlay* selection : m_editing->overlays()) {
+        auto* overlay = new LayoutOverlay(m_editing->mapping(), *m_previews, *m_warnings,
+                                          selection->screenPanel(), selection);
+        connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
+                &LayoutOverlay::setDefaultsShown);
+    }
 }
 
 void TForm1::createEditingColumn(QWidget* page)
@@ -214,7 +242,7 @@ void TForm1::showEvent(QShowEvent* event)
     // Spontaneous show events come back from being minimised; the form is shown only once.
     if (event->spontaneous())
         return;
-    if (!m_centred) {
+    if (!m_centred && !isMaximized()) {
         centreOnScreen();
         m_centred = true;
     }

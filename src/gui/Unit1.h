@@ -13,6 +13,8 @@ class LayoutFileDialog;
 class LayoutHistory;
 class Notebook;
 class PreviewControls;
+class PreviewZoom;
+class LayoutWarnings;
 class PushButton;
 class QAction;
 class QGroupBox;
@@ -22,6 +24,7 @@ class QMenuBar;
 class QShowEvent;
 class TBI_Button;
 class TRxSpinEdit;
+class ViewMenu;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -42,6 +45,15 @@ public:
 
     // The undo history of the layout.
     LayoutHistory& history() { return *m_history; }
+
+    // The zoom of the two previews, at factor 1 until changed.
+    PreviewZoom& zoom() { return *m_zoom; }
+
+    // The menu "&Ansicht", between "&Element" and "&Info".
+    ViewMenu& viewMenu() { return *m_viewMenu; }
+
+    // The findings about the current layout, outlined on the previews.
+    LayoutWarnings& warnings() { return *m_warnings; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -133,6 +145,7 @@ private:
     void createScreens(QWidget* page);
     void buildMenu();
     void connectCommands();
+    void createView();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
@@ -140,6 +153,10 @@ private:
     PreviewControls* m_previews = nullptr;
     LayoutHistory* m_history = nullptr;
     DirectEditing* m_editing = nullptr;
+
+    PreviewZoom* m_zoom = nullptr;
+    ViewMenu* m_viewMenu = nullptr;
+    LayoutWarnings* m_warnings = nullptr;
     bool m_centred = false;
 };
 

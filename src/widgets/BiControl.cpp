@@ -29,18 +29,27 @@ void BiControl::setBounds(const ControlBounds& bounds)
     const std::int64_t bottom = std::int64_t{bounds.top} + std::max(bounds.height, 0);
     const int left = withinReach(bounds.left);
     const int top = withinReach(bounds.top);
-    setGeometry(left, top, withinReach(right) - left, withinReach(bottom) - top);
+    m_shown = QRect(left, top, withinReach(right) - left, withinReach(bottom) - top);
+    setGeometry(m_shown.x() * m_zoom, m_shown.y() * m_zoom, m_shown.width() * m_zoom,
+                m_shown.height() * m_zoom);
+}
+
+void BiControl::setZoom(int factor)
+{
+    m_zoom = std::max(factor, 1);
+    setBounds(m_bounds);
+    update();
 }
 
 QRectF BiControl::faceRect() const
 {
-    return {double(m_bounds.left) - x(), double(m_bounds.top) - y(), double(m_bounds.width),
-            double(m_bounds.height)};
+    return {double(m_bounds.left) - m_shown.x(), double(m_bounds.top) - m_shown.y(),
+            double(m_bounds.width), double(m_bounds.height)};
 }
 
 void BiControl::drawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture) const
 {
-    const QRectF visible = target.intersected(QRectF(rect()));
+    const QRectF visible = target.intersected(QRectF(shownRect()));
     if (picture.isNull() || visible.isEmpty())
         return;
     const double scaleX = picture.width() / target.width();
@@ -66,16 +75,37 @@ QPixmap BiControl::withTransparentColour(const QImage& picture, QRgb colour)
     return QPixmap::fromImage(image);
 }
 
-void BiControl::paintEvent(QPaintEvent*)
+void BiControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_zoom == 1) {
+        paintUnzoomed(painter);
+        return;
+    }
+    // Only the unzoomed pixels under the area to repaint are drawn, then enlarged without
+    // smoothing, each to a square of the same colour, as a picture of the whole screen is: both
+    // show the same pixels.
+    const QRect dirty = event->rect();
+    const QRect source(QPoint(dirty.left() / m_zoom, dirty.top() / m_zoom),
+                       QPoint(dirty.right() / m_zoom, dirty.bottom() / m_zoom));
+    QImage unzoomed(source.size(), QImage::Format_ARGB32_Premultiplied);
+    unzoomed.fill(Qt::transparent);
+    QPainter unzoomedPainter(&unzoomed);
+    unzoomedPainter.translate(-source.topLeft());
+    paintUnzoomed(unzoomedPainter);
+    unzoomedPainter.end();
+    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), unzoomed);
+}
+
+void BiControl::paintUnzoomed(QPainter& painter)
+{
     const QRectF face = faceRect();
     paintFace(painter, face);
 
     // The edge runs along the rectangle's own borders; where the widget was cut short of a
     // border, that border is off screen and not drawn.
-    const int right = width() - 1;
-    const int bottom = height() - 1;
+    const int right = m_shown.width() - 1;
+    const int bottom = m_shown.height() - 1;
     const QColor raised = palette().color(QPalette::Light);
     const QColor lowered = palette().color(QPalette::Dark);
     painter.setPen(m_down ? lowered : raised);
@@ -84,9 +114,9 @@ void BiControl::paintEvent(QPaintEvent*)
     if (face.left() >= 0)
         painter.drawLine(0, 0, 0, bottom);
     painter.setPen(m_down ? raised : lowered);
-    if (face.bottom() <= height())
+    if (face.bottom() <= m_shown.height())
         painter.drawLine(0, bottom, right, bottom);
-    if (face.right() <= width())
+    if (face.right() <= m_shown.width())
         painter.drawLine(right, 0, right, bottom);
 }
 

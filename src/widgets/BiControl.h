@@ -16,6 +16,9 @@ class QPainter;
 // The widget itself covers only the part of the rectangle that can be seen, so that rectangles
 // anywhere in the 32-bit range neither overflow nor cost anything to draw; the face is still laid
 // out on the whole rectangle, so that whatever is visible of it lies where it belongs.
+//
+// A zoomed control is drawn as it is unzoomed, each pixel enlarged to a square of sharp pixels;
+// its rectangle stays in unzoomed pixels, and only the widget's geometry is scaled.
 class BiControl : public QWidget
 {
     Q_OBJECT
@@ -33,6 +36,12 @@ public:
     // The rectangle exactly as last given to setBounds(), all zero before.
     ControlBounds bounds() const { return m_bounds; }
 
+    // Shows the control enlarged factor times (1 or more): the widget geometry becomes the
+    // visible part of the rectangle scaled by factor, and every pixel a factor × factor square.
+    void setZoom(int factor);
+
+    int zoom() const { return m_zoom; }
+
     // True while the left button, pressed on the control, is held down over it.
     bool isDown() const { return m_down; }
 
@@ -45,12 +54,15 @@ signals:
     void clicked();
 
 protected:
-    // Draws the face below the edge; face is the whole rectangle in widget coordinates, which
-    // may reach far beyond the widget.
+    // Draws the face below the edge in unzoomed coordinates, whose origin is the top-left corner
+    // of shownRect(); face is the whole rectangle, which may reach far beyond shownRect().
     virtual void paintFace(QPainter& painter, const QRectF& face) = 0;
 
-    // Draws the part of picture that falls into the widget when the whole picture is scaled to
-    // target (widget coordinates, any size); nearest-neighbour scaling keeps pixels sharp.
+    // The visible part of the rectangle in unzoomed coordinates: at zoom 1 the widget's rect().
+    QRect shownRect() const { return QRect(QPoint(), m_shown.size()); }
+
+    // Draws the part of picture that falls into shownRect() when the whole picture is scaled to
+    // target (unzoomed coordinates, any size); nearest-neighbour scaling keeps pixels sharp.
     void drawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture) const;
 
     // The picture with every pixel of exactly that colour made fully transparent.
@@ -63,9 +75,12 @@ protected:
 
 private:
     QRectF faceRect() const;
+    void paintUnzoomed(QPainter& painter);
     void setDown(bool down);
 
     ControlBounds m_bounds;
+    QRect m_shown; // the visible part of m_bounds, unzoomed, in the parent's coordinates
+    int m_zoom = 1;
     bool m_pressed = false;
     bool m_down = false;
 };

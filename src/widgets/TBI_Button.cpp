@@ -45,7 +45,7 @@ void TBI_Button::setFontColour(const QColor& colour)
 
 void TBI_Button::paintFace(QPainter& painter, const QRectF& face)
 {
-    painter.fillRect(rect(), m_faceColour);
+    painter.fillRect(shownRect(), m_faceColour);
     if (!m_glyph.isNull()) {
         const QRectF target(centredStart(face.left(), face.width(), m_glyph.width()),
                             centredStart(face.top(), face.height(), m_glyph.height()),
@@ -60,7 +60,7 @@ void TBI_Button::paintFace(QPainter& painter, const QRectF& face)
     const QRectF text(centredStart(face.left(), face.width(), textWidth),
                       centredStart(face.top(), face.height(), metrics.height()), textWidth,
                       metrics.height());
-    if (!text.intersects(QRectF(rect())))
+    if (!text.intersects(QRectF(shownRect())))
         return;
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));

@@ -33,7 +33,7 @@ void TBI_ImageButton::preparePicture()
 void TBI_ImageButton::paintFace(QPainter& painter, const QRectF& face)
 {
     if (!m_transparent)
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.fillRect(shownRect(), palette().color(QPalette::Window));
     drawPicture(painter, m_stretch ? face : QRectF(face.topLeft(), QSizeF(m_picture.size())),
                 m_picture);
 }

@@ -13,6 +13,8 @@ private slots:
     void windowStart();
     void fileNamesKeepTheirBytes_data();
     void fileNamesKeepTheirBytes();
+    void zoomFactor_data();
+    void zoomFactor();
 };
 
 void CommandLineTest::windowStart_data()
@@ -77,6 +79,31 @@ void CommandLineTest::fileNamesKeepTheirBytes()
     const std::optional<WindowStart> start = WindowStartFor({QStringLiteral("tarvilo"), text});
     QVERIFY(start);
     QCOMPARE(FileNameBytes(start->layoutFile), name);
+}
+
+void CommandLineTest::zoomFactor_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program name
+    QTest::addColumn<int>("zoom");              // 0: no window
+
+    QTest::newRow("none") << QStringList{"layout.ini"} << 1;
+    QTest::newRow("3") << QStringList{"--zoom", "3"} << 3;
+    QTest::newRow("4 with file") << QStringList{"layout.ini", "--zoom=4"} << 4;
+    QTest::newRow("1") << QStringList{"--zoom", "1"} << 1;
+    QTest::newRow("5") << QStringList{"--zoom", "5"} << 0;
+    QTest::newRow("0") << QStringList{"--zoom", "0"} << 0;
+    QTest::newRow("not a number") << QStringList{"--zoom", "2x"} << 0;
+    QTest::newRow("with render") << QStringList{"--zoom", "2", "--render", "bild.png"} << 0;
+}
+
+void CommandLineTest::zoomFactor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, zoom);
+
+    const std::optional<WindowStart> start =
+        WindowStartFor(QStringList{QStringLiteral("tarvilo")} + arguments);
+    QCOMPARE(start ? start->zoom : 0, zoom);
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

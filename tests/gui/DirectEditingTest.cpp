@@ -604,7 +604,8 @@ void DirectEditingTest::menuStandsBeforeInfo()
 {
     TForm1 form;
     const QList<QAction*> bar = form.MainMenu1->actions();
-    QCOMPARE(bar.indexOf(form.editing().menu().menuAction()), bar.indexOf(form.Info1) - 1);
+    // "&Ansicht" stands between it and "&Info".
+    QCOMPARE(bar.indexOf(form.editing().menu().menuAction()), bar.indexOf(form.Info1) - 2);
     QCOMPARE(bar.indexOf(form.Datei1->menuAction()), 0);
 }
 

@@ -270,6 +270,8 @@ void RenderTest::refusesBadArguments_data()
     QTest::newRow("scale without render") << QStringList{"--scale", "2"};
     QTest::newRow("file without render") << QStringList{"layout.ini"};
     QTest::newRow("two files") << QStringList{"--render", picture, "a.ini", "b.ini"};
+    QTest::newRow("zoom 5") << QStringList{"--zoom", "5"};
+    QTest::newRow("zoom with render") << QStringList{"--render", picture, "--zoom", "2"};
 }
 
 void RenderTest::refusesBadArguments()

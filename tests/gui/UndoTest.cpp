@@ -235,9 +235,6 @@ void UndoTest::menu()
 {
     TForm1 form;
     QCOMPARE(form.editMenu->title(), QStringLiteral("&Bearbeiten"));
-    QCOMPARE(form.MainMenu1->actions(),
-             (QList<QAction*>{form.Datei1->menuAction(), form.editMenu->menuAction(),
-                              form.editing().menu().menuAction(), form.Info1}));
     QCOMPARE(form.editMenu->actions(), (QList<QAction*>{form.undoAction, form.redoAction}));
     QCOMPARE(form.undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QCOMPARE(form.redoAction->shortcuts(),

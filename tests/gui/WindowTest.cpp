@@ -7,6 +7,9 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/Unit1.h"
+#include "gui/ViewMenu.h"
+#include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementMenu.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
@@ -215,10 +218,11 @@ void WindowTest::fonts()
 void WindowTest::menu()
 {
     TForm1 form;
-    // "&Datei" first and "&Info" last; the editing menus stand between them.
-    const QList<QAction*> bar = form.MainMenu1->actions();
-    QCOMPARE(bar.first(), form.Datei1->menuAction());
-    QCOMPARE(bar.last(), form.Info1);
+    // "&Datei" first and "&Info" last; the editing and view menus stand between them.
+    QCOMPARE(form.MainMenu1->actions(),
+             (QList<QAction*>{form.Datei1->menuAction(), form.editMenu->menuAction(),
+                              form.editing().menu().menuAction(), form.viewMenu().menuAction(),
+                              form.Info1}));
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);

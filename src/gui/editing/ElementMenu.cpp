@@ -1,7 +1,9 @@
 #include "gui/editing/ElementMenu.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QKeySequence>
+#include <QStyle>
 
 namespace {
 
@@ -87,4 +89,13 @@ void ElementMenu::showActive(const tarvilo::TSkinElement* element)
 {
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
         m_elements[i]->setChecked(element == &tarvilo::SkinElements[i]);
+}
+
+void ElementMenu::showFinding(std::size_t index, const QString& finding)
+{
+    QAction* entry = m_elements[index];
+    entry->setIcon(finding.isEmpty()
+                       ? QIcon()
+                       : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    entry->setStatusTip(finding);
 }

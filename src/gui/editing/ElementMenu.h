@@ -22,6 +22,10 @@ public:
     // Checks the element's entry, or none.
     void showActive(const tarvilo::TSkinElement* element);
 
+    // Marks the entry of the element at that catalogue index with a warning icon and the finding
+    // as its status tip; an empty finding removes both.
+    void showFinding(std::size_t index, const QString& finding);
+
     // The entry of the element at that catalogue index.
     QAction* elementAction(std::size_t index) const { return m_elements[index]; }
 

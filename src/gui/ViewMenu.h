@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMenu>
+
+class PreviewZoom;
+class QAction;
+class QActionGroup;
+
+// The menu "&Ansicht": the zoom of the two previews, one factor checked at a time, with steps in
+// and out and back to the original size, and what is drawn over the previews.
+class ViewMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    ViewMenu(PreviewZoom& zoom, QWidget* parent = nullptr);
+
+    // "Zoom &100 %" to "Zoom &400 %", for the factors 1 to 4.
+    QList<QAction*> zoomFactors;
+    QAction* zoomIn = nullptr;
+    QAction* zoomOut = nullptr;
+    QAction* originalSize = nullptr;
+    QAction* showWarnings = nullptr;
+    QAction* showDefaults = nullptr;
+
+private:
+    void createZoomActions();
+    void createOverlayActions();
+    void showFactor(int factor);
+
+    PreviewZoom& m_zoom;
+    QActionGroup* m_factors = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "gui/preview/LayoutOverlay.h"
+
+#include "gui/PreviewControls.h"
+#include "gui/preview/LayoutWarnings.h"
+#include "gui/preview/PixelGrid.h"
+#include "gui/preview/ScreenMapping.h"
+#include "layout/SkinElements.h"
+#include "widgets/BiControl.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// Orange: a warning, unlike the magenta of the selection and the blue of the snap guides.
+const QColor WarningColour(255, 140, 0);
+const QColor DefaultColour(255, 255, 0);
+
+// The frame lies inside the element, where the selection frame, outside it, leaves it free.
+constexpr int WarningWidth = 2;
+
+std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
+{
+    return static_cast<std::size_t>(&element - tarvilo::SkinElements.data());
+}
+
+} // namespace
+
+LayoutOverlay::LayoutOverlay(const ScreenMapping& mapping, const PreviewControls& previews,
+                             const LayoutWarnings& warnings, QWidget* screen, QWidget* below)
+    : QWidget(screen->parentWidget()), m_mapping(mapping), m_previews(previews),
+      m_warnings(warnings), m_screen(screen)
+{
+    setObjectName(QStringLiteral("LayoutOverlay"));
+    setAccessibleName(QStringLiteral("Raster, Vorgaben und Hinweise"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(screen->geometry());
+    stackUnder(below);
+    screen->installEventFilter(this);
+    for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls()) {
+        if (tarvilo::FindByControl(control) && m_previews.widget(control)->parentWidget() == screen)
+            m_controls.push_back(control);
+    }
+    connect(&m_warnings, &LayoutWarnings::changed, this, &LayoutOverlay::updateWarnings);
+    connect(&m_previews, &PreviewControls::rectChanged, this, &LayoutOverlay::updateWarnings);
+    connect(&m_mapping, &ScreenMapping::zoomChanged, this, [this] {
+        m_warningsDrawn = warningFrames();
+        update();
+    });
+    m_warningsDrawn = warningFrames();
+    show();
+}
+
+QRegion LayoutOverlay::warningFrames() const
+{
+    QRegion frames;
+    if (!m_warnings.isShown())
+        return frames;
+    for (const tarvilo::PreviewControl control : m_controls) {
+        if (m_warnings.finding(catalogueIndex(*tarvilo::FindByControl(control))).isEmpty())
+            continue;
+        const QRect area = m_mapping.toWidget(m_previews.rect(control)).intersected(rect());
+        frames |= QRegion(area).subtracted(
+            area.adjusted(WarningWidth, WarningWidth, -WarningWidth, -WarningWidth));
+    }
+    return frames;
+}
+
+void LayoutOverlay::setDefaultsShown(bool shown)
+{
+    if (shown == m_defaultsShown)
+        return;
+    m_defaultsShown = shown;
+    update();
+}
+
+void LayoutOverlay::updateWarnings()
+{
+    // Only the frames that come or go are drawn anew: at 400 % a whole screen costs too much
+    // for every step of a drag.
+    const QRegion frames = warningFrames();
+    if (frames == m_warningsDrawn)
+        return;
+    update(frames.xored(m_warningsDrawn));
+    m_warningsDrawn = frames;
+}
+
+bool LayoutOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_screen && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        setGeometry(m_screen->geometry());
+    return QWidget::eventFilter(watched, event);
+}
+
+void LayoutOverlay::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    PixelGrid::paint(painter, event->rect(), m_mapping.zoom());
+    if (m_defaultsShown) {
+        painter.setPen(QPen(DefaultColour, 1, Qt::DashLine));
+        for (const tarvilo::PreviewControl control : m_controls) {
+            const QRect area = m_mapping.toWidget(tarvilo::FindByControl(control)->DefaultRect);
+            painter.drawRect(area.adjusted(0, 0, -1, -1));
+        }
+    }
+    for (const QRect& strip : m_warningsDrawn)
+        painter.fillRect(strip, WarningColour);
+}

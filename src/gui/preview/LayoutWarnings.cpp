@@ -1,0 +1,49 @@
+#include "gui/preview/LayoutWarnings.h"
+
+#include "gui/PreviewControls.h"
+#include "layout/RectFindings.h"
+#include "widgets/BiControl.h"
+
+LayoutWarnings::LayoutWarnings(PreviewControls& previews, QObject* parent)
+    : QObject(parent), m_previews(previews)
+{
+    connect(&m_previews, &PreviewControls::rectChanged, this, &LayoutWarnings::evaluate);
+    evaluate();
+}
+
+void LayoutWarnings::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
+        showTooltips(i);
+    emit changed();
+}
+
+void LayoutWarnings::evaluate()
+{
+    const auto texts = tarvilo::FindingsByElement(m_previews);
+    bool anyChanged = false;
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
+        QStringList lines;
+        for (const std::string& text : texts[i])
+            lines << QString::fromStdString(text);
+        QString finding = lines.join(u'\n');
+        if (finding == m_findings[i])
+            continue;
+        m_findings[i] = std::move(finding);
+        showTooltips(i);
+        emit findingChanged(i, m_findings[i]);
+        anyChanged = true;
+    }
+    if (anyChanged)
+        emit changed();
+}
+
+void LayoutWarnings::showTooltips(std::size_t index)
+{
+    for (const tarvilo::PreviewControl control :
+         tarvilo::ElementControls(tarvilo::SkinElements[index]))
+        m_previews.widget(control)->setToolTip(m_shown ? m_findings[index] : QString());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "layout/SkinElements.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class PreviewControls;
+
+// The findings of the rectangle rules (no area, wholly off the screen, further beyond it than the
+// default, overlapping where the defaults do not), evaluated after every change of a preview
+// control, in the words of tarvilo-layout check. While they are shown, each control of an element
+// with a finding has the finding as its tooltip.
+class LayoutWarnings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Evaluates the current layout; shown from the start.
+    explicit LayoutWarnings(PreviewControls& previews, QObject* parent = nullptr);
+
+    // The findings about the element at that catalogue index, one a line; empty when none.
+    const QString& finding(std::size_t index) const { return m_findings[index]; }
+
+    bool isShown() const { return m_shown; }
+
+public slots:
+    // Shows or hides the warnings: the tooltips, and whatever follows changed().
+    void setShown(bool shown);
+
+signals:
+    // The finding about the element at that catalogue index is now text (empty: none).
+    void findingChanged(std::size_t index, const QString& text);
+
+    // Some finding, or whether they are shown, has changed.
+    void changed();
+
+private:
+    void evaluate();
+    void showTooltips(std::size_t index);
+
+    PreviewControls& m_previews;
+    std::array<QString, tarvilo::SkinElementCount> m_findings;
+    bool m_shown = true;
+};

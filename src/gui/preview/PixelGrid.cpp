@@ -1,0 +1,29 @@
+#include "gui/preview/PixelGrid.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+namespace {
+
+// Light enough to leave the picture readable, dark enough to show on the pale maps.
+const QColor GridColour(128, 128, 128, 70);
+
+// The first multiple of step at or after value.
+int firstMultiple(int value, int step)
+{
+    const int rest = ((value % step) + step) % step;
+    return rest == 0 ? value : value + step - rest;
+}
+
+} // namespace
+
+void PixelGrid::paint(QPainter& painter, const QRect& area, int zoom)
+{
+    if (zoom < FirstZoom)
+        return;
+    for (int x = firstMultiple(area.left(), zoom); x <= area.right(); x += zoom)
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), GridColour);
+    for (int y = firstMultiple(area.top(), zoom); y <= area.bottom(); y += zoom)
+        painter.fillRect(QRect(area.left(), y, area.width(), 1), GridColour);
+}

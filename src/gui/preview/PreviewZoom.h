@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QWidget;
+class TForm1;
+
+// The zoom of the two screen previews. At a factor above 1 both screens, their background
+// pictures and their controls are enlarged by that whole factor with sharp pixels, the editing
+// column keeps its size and moves along between them, and the window grows to fit the page; where
+// the screen's available area is too small, the window is maximised and the page scrolls. At 1
+// the window is exactly as built. The rectangles of the controls stay in unzoomed pixels.
+class PreviewZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MinFactor = 1;
+    static constexpr int MaxFactor = 4;
+
+    // Takes the window as it was built, at factor 1 and at its design size.
+    explicit PreviewZoom(TForm1& form);
+
+    int factor() const { return m_factor; }
+
+    // The window's size without its frame that shows the whole page at factor.
+    QSize windowSizeFor(int factor) const;
+
+public slots:
+    // Enlarges the previews factor times (clamped to MinFactor … MaxFactor) and fits the window.
+    void setFactor(int factor);
+
+signals:
+    // The factor has changed and the page is laid out for it.
+    void factorChanged(int factor);
+
+private:
+    struct Screen
+    {
+        QWidget* panel = nullptr;
+        QRect design;
+        QLabel* background = nullptr;
+        QRect backgroundDesign;
+        QPixmap picture;
+    };
+    struct ColumnPart
+    {
+        QWidget* widget = nullptr;
+        int designLeft = 0;
+    };
+
+    void layOutPage();
+    void placePage();
+    void fitWindow();
+
+    TForm1& m_form;
+    Screen m_left;
+    Screen m_right;
+    std::vector<ColumnPart> m_column;
+    QSize m_designWindowSize;
+    QScrollArea* m_scroller = nullptr;
+    bool m_maximisedForZoom = false;
+    int m_factor = MinFactor;
+};

@@ -1,0 +1,354 @@
+#include "ShownWindow.h"
+#include "gui/ApplicationSetup.h"
+#include "gui/BevelPanel.h"
+#include "gui/PreviewControls.h"
+#include "gui/PushButton.h"
+#include "gui/RenderPreviews.h"
+#include "gui/Unit1.h"
+#include "gui/ViewMenu.h"
+#include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementMenu.h"
+#include "gui/preview/PreviewZoom.h"
+#include "layout/SkinElements.h"
+#include "widgets/TBI_Button.h"
+#include "widgets/TRxSpinEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(tarvilo::TElementRect)
+
+using tarvilo::PreviewControl;
+using tarvilo::TElementRect;
+using enum tarvilo::PreviewControl;
+Q_DECLARE_METATYPE(PreviewControl)
+
+namespace {
+
+using Moves = QList<std::pair<PreviewControl, TElementRect>>;
+
+// Both screens as the window shows them, side by side as RenderPreviews() draws them; the grid and
+// the outlines, drawn by overlays beside the screen panels, are not part of it.
+QImage shownPreviews(TForm1& form)
+{
+    const QImage left = form.Panel3->grab().toImage();
+    const QImage right = form.Panel2->grab().toImage();
+    QImage both(left.width() + right.width(), std::max(left.height(), right.height()),
+                QImage::Format_RGB32);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width(), 0, right);
+    return both;
+}
+
+// Every widget of the window with its geometry, by object path.
+QMap<QString, QRect> geometries(const QWidget& window)
+{
+    QMap<QString, QRect> result;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty())
+            result.insert(widget->objectName(), widget->geometry());
+    }
+    return result;
+}
+
+} // namespace
+
+class ZoomTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowFitsThePage_data();
+    void windowFitsThePage();
+    void controlsScaledColumnMovesAlong_data();
+    void controlsScaledColumnMovesAlong();
+    void backToOriginalSizeAsBuilt();
+    void clickAt300Percent_data();
+    void clickAt300Percent();
+    void pressMovedOffIsNoClickAt300Percent();
+    void dragAt300Percent_data();
+    void dragAt300Percent();
+    void sameAsRenderedPicture_data();
+    void sameAsRenderedPicture();
+    void menu();
+    void shortcutsStepTheFactor();
+};
+
+void ZoomTest::initTestCase()
+{
+    SetUpApplication(*qApp);
+    // The test's screen, from wide_screen.json: room for 300 %, not for 400 %.
+    QCOMPARE(QApplication::primaryScreen()->availableGeometry().size(), QSize(1800, 1100));
+}
+
+void ZoomTest::windowFitsThePage_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<bool>("maximised");
+
+    QTest::newRow("100 %") << 1 << false;
+    QTest::newRow("200 %") << 2 << false;
+    QTest::newRow("300 %") << 3 << false;
+    QTest::newRow("400 %, wider than the screen") << 4 << true;
+}
+
+void ZoomTest::windowFitsThePage()
+{
+    QFETCH(int, factor);
+    QFETCH(bool, maximised);
+
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    form.zoom().setFactor(factor);
+    const int menuBar = form.MainMenu1->height();
+    const QSize page(642 + 2 * 244 * (factor - 1), 337 + 324 * (factor - 1));
+    QCOMPARE(form.zoom().windowSizeFor(factor), page + QSize(0, menuBar));
+    QCOMPARE(form.isMaximized(), maximised);
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    if (maximised)
+        QTRY_COMPARE(form.frameGeometry(), available);
+    else
+        QTRY_COMPARE(form.size(), page + QSize(0, menuBar));
+    QVERIFY(available.contains(form.frameGeometry()));
+    QCOMPARE(form.Panel1->minimumSize(), factor == 1 ? QSize(0, 0) : page);
+    if (maximised) {
+        const auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+        QVERIFY(scroller);
+        QCOMPARE(scroller->horizontalScrollBar()->maximum(),
+                 page.width() - scroller->viewport()->width());
+    }
+}
+
+void ZoomTest::controlsScaledColumnMovesAlong_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::newRow("200 %") << 2;
+    QTest::newRow("300 %") << 3;
+    QTest::newRow("400 %") << 4;
+}
+
+void ZoomTest::controlsScaledColumnMovesAlong()
+{
+    QFETCH(int, factor);
+
+    TForm1 form;
+    form.previews().setRect(btn_route, {48, 35, -30, 300}); // partly off the screen
+    form.zoom().setFactor(factor);
+
+    for (const PreviewControl control : tarvilo::AllPreviewControls()) {
+        const TElementRect rect = form.previews().rect(control);
+        const QRect visible = QRect(rect.Left, rect.Top, rect.Width, rect.Height);
+        QCOMPARE(form.previews().widget(control)->geometry(),
+                 QRect(visible.topLeft() * factor, visible.size() * factor));
+    }
+    QCOMPARE(form.previews().rect(btn_route), (TElementRect{48, 35, -30, 300}));
+    const int shift = 244 * (factor - 1);
+    QCOMPARE(form.Panel3->geometry(), QRect(10, 7, 244 * factor, 324 * factor));
+    QCOMPARE(form.Panel2->geometry(), QRect(391 + shift, 8, 244 * factor, 324 * factor));
+    QCOMPARE(form.Image2->geometry(), QRect(-factor, factor, 240 * factor, 320 * factor));
+    QCOMPARE(form.BI_Button1->geometry(), QRect(262 + shift, 210, 123, 35));
+    QCOMPARE(form.Button3->geometry(), QRect(262 + shift, 267, 123, 19));
+    QCOMPARE(form.GroupBox1->geometry(), QRect(260 + shift, 134, 125, 73));
+    QCOMPARE(form.posx->geometry(), QRect(49, 21, 70, 21));
+}
+
+void ZoomTest::backToOriginalSizeAsBuilt()
+{
+    ShownWindow built;
+    ShownWindow zoomed;
+    QVERIFY(built.active && zoomed.active);
+    zoomed.form.posy->setFocus();
+    for (const int factor : {3, 4, 2, 1})
+        zoomed.form.zoom().setFactor(factor);
+
+    QCOMPARE(zoomed.form.centralWidget(), zoomed.form.Panel1);
+    QTRY_COMPARE(geometries(zoomed.form), geometries(built.form));
+    QCOMPARE(zoomed.form.size(), built.form.size());
+    QVERIFY(zoomed.form.posy->hasFocus());
+    QCOMPARE(shownPreviews(zoomed.form), shownPreviews(built.form));
+}
+
+void ZoomTest::clickAt300Percent_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("pixel");    // of the navigation screen
+    QTest::addColumn<QPoint>("subPixel"); // which of its 3 × 3 window pixels is clicked
+    QTest::addColumn<QString>("clicked");
+
+    const QPoint first(0, 0);
+    const QPoint last(2, 2);
+    QTest::newRow("first row of zoomin, over center")
+        << "Panel2" << QPoint(200, 34) << first << "btn_zoomin";
+    QTest::newRow("center above it") << "Panel2" << QPoint(200, 33) << last << "btn_center";
+    QTest::newRow("to above the overlap") << "Panel2" << QPoint(100, 265) << last << "btn_to";
+    QTest::newRow("to's last row") << "Panel2" << QPoint(100, 267) << first << "btn_from";
+    QTest::newRow("to1's last column") << "Panel3" << QPoint(239, 265) << last << "btn_to1";
+    QTest::newRow("left of zoomin") << "Panel2" << QPoint(191, 40) << last << "";
+}
+
+void ZoomTest::clickAt300Percent()
+{
+    QFETCH(QString, screen);
+    QFETCH(QPoint, pixel);
+    QFETCH(QPoint, subPixel);
+    QFETCH(QString, clicked);
+
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    TForm1& form = shown.form;
+    form.zoom().setFactor(3);
+    QSignalSpy clicks(&form.previews(), &PreviewControls::clicked);
+    const auto* panel = form.findChild<QWidget*>(screen);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      panel->mapTo(&form, pixel * 3 + subPixel));
+    QStringList received;
+    for (const QList<QVariant>& click : clicks)
+        received << QString::fromLatin1(
+            tarvilo::ControlName(click.front().value<PreviewControl>()));
+    QCOMPARE(received, clicked.isEmpty() ? QStringList() : QStringList{clicked});
+}
+
+void ZoomTest::pressMovedOffIsNoClickAt300Percent()
+{
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    TForm1& form = shown.form;
+    form.zoom().setFactor(3);
+    QSignalSpy clicks(&form.previews(), &PreviewControls::clicked);
+    BiControl* north = form.previews().widget(btn_north);
+    QWindow* window = form.windowHandle();
+    const QPoint inside = north->mapTo(&form, QPoint(3 * 47 + 2, 3 * 34 + 2)); // its last pixel
+    const QPoint outside = inside + QPoint(1, 0);                              // birdview's first
+
+    QTest::mousePress(window, Qt::LeftButton, {}, inside);
+    QVERIFY(north->isDown());
+    QTest::mouseMove(window, outside);
+    QVERIFY(!north->isDown());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
+    QVERIFY(clicks.isEmpty());
+}
+
+void ZoomTest::dragAt300Percent_data()
+{
+    QTest::addColumn<QPoint>("delta"); // in screen pixels; the pointer moves three times as far
+    QTest::addColumn<TElementRect>("expected");
+
+    // routeinfo, 57 × 62 at 183, 124 on the schematic screen.
+    QTest::newRow("free") << QPoint(-20, -10) << TElementRect{57, 62, 163, 114};
+    QTest::newRow("4 screen pixels from the corner: snaps")
+        << QPoint(-179, -120) << TElementRect{57, 62, 0, 0};
+    QTest::newRow("5 screen pixels from the corner: does not")
+        << QPoint(-178, -119) << TElementRect{57, 62, 5, 5};
+}
+
+void ZoomTest::dragAt300Percent()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(TElementRect, expected);
+
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    TForm1& form = shown.form;
+    form.zoom().setFactor(3);
+    QWindow* window = form.windowHandle();
+    const BiControl* routeinfo = form.previews().widget(btn_routeinfo);
+    const QPoint start = routeinfo->mapTo(&form, routeinfo->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(window, start + delta * 3 * i / 4);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + delta * 3);
+
+    QCOMPARE(form.previews().rect(btn_routeinfo), expected);
+    QCOMPARE(routeinfo->geometry(),
+             QRect(expected.Left * 3, expected.Top * 3, expected.Width * 3, expected.Height * 3));
+}
+
+void ZoomTest::sameAsRenderedPicture_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<Moves>("moves");
+
+    const Moves moved{{btn_zoomwin, {30, 200, 200, 100}},      // stretched over the map's edge
+                      {BI_ImageButton17, {151, 20, -20, 150}}, // transparent, partly off
+                      {btn_from1, {183, 20, 100, 310}},        // caption cut off at the bottom
+                      {btn_routeinfo, {57, 62, 0, 0}}};        // glyph over the panel's top line
+    QTest::newRow("100 %, defaults") << 1 << Moves{};
+    QTest::newRow("300 %, defaults") << 3 << Moves{};
+    QTest::newRow("100 %, moved") << 1 << moved;
+    QTest::newRow("300 %, moved") << 3 << moved;
+}
+
+void ZoomTest::sameAsRenderedPicture()
+{
+    QFETCH(int, factor);
+    QFETCH(Moves, moves);
+
+    TForm1 rendered;
+    ShownWindow shown;
+    for (const auto& [control, rect] : moves) {
+        rendered.previews().setRect(control, rect);
+        shown.form.previews().setRect(control, rect);
+    }
+    shown.form.zoom().setFactor(factor);
+    QCOMPARE(shownPreviews(shown.form), RenderPreviews(rendered, factor));
+}
+
+void ZoomTest::menu()
+{
+    TForm1 form;
+    ViewMenu& view = form.viewMenu();
+    QCOMPARE(view.title(), QStringLiteral("&Ansicht"));
+    QCOMPARE(view.accessibleName(), QStringLiteral("Ansicht"));
+    const QStringList texts{"Zoom &100 %", "Zoom &200 %", "Zoom &300 %", "Zoom &400 %"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(view.zoomFactors[i]->text(), texts[i]);
+        QVERIFY(view.zoomFactors[i]->isCheckable());
+        QCOMPARE(view.zoomFactors[i]->isChecked(), i == 0);
+    }
+    QCOMPARE(view.zoomIn->text(), QStringLiteral("&Vergrößern"));
+    QCOMPARE(view.zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(view.zoomOut->text(), QStringLiteral("Ver&kleinern"));
+    QCOMPARE(view.zoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(view.originalSize->text(), QStringLiteral("&Originalgröße"));
+    QCOMPARE(view.originalSize->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QVERIFY(!view.zoomOut->isEnabled());
+
+    view.zoomFactors[2]->trigger();
+    QCOMPARE(form.zoom().factor(), 3);
+    view.zoomFactors[3]->trigger();
+    QCOMPARE(form.zoom().factor(), 4);
+    QVERIFY(!view.zoomIn->isEnabled());
+    QVERIFY(view.zoomFactors[3]->isChecked() && !view.zoomFactors[2]->isChecked());
+}
+
+void ZoomTest::shortcutsStepTheFactor()
+{
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    TForm1& form = shown.form;
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QList<int> seen;
+    for (const QKeyCombination keys :
+         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus,
+          Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0}) {
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        seen << form.zoom().factor();
+    }
+    QCOMPARE(seen, (QList<int>{2, 3, 4, 4, 3, 1}));
+    QVERIFY(form.viewMenu().zoomFactors[0]->isChecked());
+}
+
+QTEST_MAIN(ZoomTest)
+#include "ZoomTest.moc"
