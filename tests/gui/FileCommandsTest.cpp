@@ -1,7 +1,7 @@
 #include "EditedWindow.h"
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
-#include "gui/LayoutFileDialog.h"
+#include "gui/dialogs/LayoutFileDialog.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"

@@ -1,7 +1,7 @@
 #include "EditedWindow.h"
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
-#include "gui/MessageBoxes.h"
+#include "gui/dialogs/MessageBoxes.h"
 
 #include <QMenu>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "gui/LayoutFileDialog.h"
+#include "gui/dialogs/LayoutFileDialog.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "gui/CentredMessageBox.h"
+#include "gui/dialogs/CentredMessageBox.h"
 
 #include <QScreen>
 #include <QShowEvent>
