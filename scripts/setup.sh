@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # tests, fuzzing and benchmarks
   libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
-  xvfb xauth xdotool libxcb1-dev
+  xvfb xauth xdotool libxcb1-dev openbox
   desktop-file-utils appstream dpkg-dev file lintian
 )
 
