@@ -14,6 +14,7 @@ packages=(
   # tests, fuzzing and benchmarks
   libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
   xvfb xauth xdotool libxcb1-dev openbox
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
 )
 

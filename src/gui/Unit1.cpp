@@ -1,5 +1,6 @@
 #include "gui/Unit1.h"
 
+#include "gui/AccessibleNames.h"
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
     SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
+    NameForAssistiveTechnology(*this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }
