@@ -101,8 +101,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createEditingColumn(page);
     createScreens(page);
     buildMenu();
-    OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
-    SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
     NameForAssistiveTechnology(*this);
 
@@ -187,6 +185,20 @@ void TForm1::buildMenu()
     Info1 = named(MainMenu1->addAction(QStringLiteral("&Info")), "Info1");
 }
 
+LayoutFileDialog* TForm1::openDialog()
+{
+    if (!OpenDialog1)
+        OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
+    return OpenDialog1;
+}
+
+LayoutFileDialog* TForm1::saveDialog()
+{
+    if (!SaveDialog1)
+        SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
+    return SaveDialog1;
+}
+
 void TForm1::FormShow()
 {
     nb_karte->setActivePage(u"karte");
@@ -266,19 +278,19 @@ void TForm1::reset_all()
 
 void TForm1::Read_INI()
 {
-    if (const std::optional<QString> fileName = OpenDialog1->execute())
+    if (const std::optional<QString> fileName = openDialog()->execute())
         openLayoutFile(*fileName);
 }
 
 void TForm1::openLayoutFile(const QString& fileName)
 {
-    OpenDialog1->remember(fileName);
+    openDialog()->remember(fileName);
     tarvilo::ReadLayoutFile(QFile::encodeName(fileName).toStdString(), *m_previews);
 }
 
 void TForm1::Speichern1Click()
 {
-    const std::optional<QString> fileName = SaveDialog1->execute();
+    const std::optional<QString> fileName = saveDialog()->execute();
     if (!fileName)
         return;
     // An exception must not leave a handler through Qt's event loop, so the failure is shown
