@@ -19,9 +19,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tarvilo.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${TARVILO_APP_ID}.svg)
 
+# The German manual pages, made from each program's own --help so that the two always agree.
+function(tarvilo_manual_page program summary)
+    set(page ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+    add_custom_command(OUTPUT ${page}
+        COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/manual-page.sh $<TARGET_FILE:${program}> ${program}
+                "${summary}" ${PROJECT_VERSION} ${page}
+        DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/manual-page.sh
+                ${PROJECT_SOURCE_DIR}/cmake/help-to-man.awk
+        COMMENT "Manual page ${program}(1)" VERBATIM)
+    add_custom_target(${program}_manual_page ALL DEPENDS ${page})
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+tarvilo_manual_page(tarvilo "Editor für die Skin-Layouts des Mobile Navigator|4")
+tarvilo_manual_page(tarvilo-layout "Skin-Layout-Dateien zeigen, setzen und prüfen")
+
+# Licence and history where Debian looks for them; the package is native, so the project's own
+# changelog is the package's.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tarvilo)
+set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog > ${changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog)
+add_custom_target(tarvilo_changelog ALL DEPENDS ${changelog})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${changelog} DESTINATION ${doc_dir})
+
 set(CPACK_PACKAGE_NAME tarvilo)
-set(CPACK_PACKAGE_VENDOR "Tarvilo maintainers")
-set(CPACK_PACKAGE_CONTACT "Tarvilo maintainers <maintainers@users.noreply.c-seed-b2165b2c.example>")
+set(CPACK_PACKAGE_VENDOR "Tarvilo-Projekt")
+set(CPACK_PACKAGE_CONTACT "Tarvilo-Projekt <tarvilo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for the skin layouts of Mobile Navigator|4")
 # Package tools show the long description as written, so its lines stay below 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION [[

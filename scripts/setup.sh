@@ -13,8 +13,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # tests, fuzzing and benchmarks
   libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
-  xvfb xauth xdotool libxcb1-dev strace
-  desktop-file-utils appstream dpkg-dev file
+  xvfb xauth xdotool libxcb1-dev strace openbox
+  dbus at-spi2-core python3-pyatspi
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

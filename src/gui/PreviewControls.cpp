@@ -47,6 +47,9 @@ void PreviewControls::create(const PreviewFace& face, QWidget* screen)
 {
     BiControl* control = makeControl(face, screen);
     control->setObjectName(QString::fromLatin1(tarvilo::ControlName(face.control)));
+    const tarvilo::TSkinElement* element = tarvilo::FindByControl(face.control);
+    control->setAccessibleName(element ? QString::fromLatin1(element->Section)
+                                       : face.spokenName.toString());
     m_widgets[tarvilo::ControlIndex(face.control)] = control;
     setRect(face.control, tarvilo::DesignRect(face.control));
     connect(control, &BiControl::clicked, this, [this, id = face.control] { emit clicked(id); });
@@ -60,8 +63,14 @@ tarvilo::TElementRect PreviewControls::rect(tarvilo::PreviewControl control) con
 
 void PreviewControls::setRect(tarvilo::PreviewControl control, const tarvilo::TElementRect& rect)
 {
-    widget(control)->setBounds(
+    BiControl* shown = widget(control);
+    shown->setBounds(
         {.left = rect.Left, .top = rect.Top, .width = rect.Width, .height = rect.Height});
+    shown->setAccessibleDescription(QStringLiteral("%1 × %2 an %3, %4")
+                                        .arg(rect.Width)
+                                        .arg(rect.Height)
+                                        .arg(rect.Left)
+                                        .arg(rect.Top));
     emit rectChanged(control);
 }
 

@@ -14,7 +14,9 @@ struct PreviewFace;
 
 // The 27 preview controls of the two screens, created at their design rectangles in the stacking
 // order of each screen. The layout model reads and sets the layout through this, never through
-// the widgets themselves.
+// the widgets themselves. For assistive technology each control is named by its element's section
+// (or by what it shows, where it stands for no element) and described by its rectangle, as
+// "48 × 35 an 192, 34".
 class PreviewControls final : public QObject, public tarvilo::ControlRects
 {
     Q_OBJECT

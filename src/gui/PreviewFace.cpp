@@ -13,7 +13,11 @@ constexpr PreviewFace::CaptionFont AutoFont{ArialFamily, 11};
 constexpr PreviewFace::CaptionFont InfoFont{OcrFamily, 13};
 
 constexpr std::array<PreviewFace, 11> Schematic{{
-    {.control = BI_ImageButton17, .image = u"image_tabs", .stretched = true, .transparent = true},
+    {.control = BI_ImageButton17,
+     .spokenName = u"Reiterleiste",
+     .image = u"image_tabs",
+     .stretched = true,
+     .transparent = true},
     {.control = btn_infobar, .image = u"image_statusline"},
     {.control = btn_distance1, .image = u"image_distance1", .stretched = true, .transparent = true},
     {.control = btn_schematic2, .glyph = u"glyph_schematic2"},
@@ -29,7 +33,11 @@ constexpr std::array<PreviewFace, 11> Schematic{{
 constexpr std::array<PreviewFace, 16> Map{{
     {.control = btn_zoomwin, .image = u"image_zoomwin", .stretched = true},
     {.control = btn_largedummy, .image = u"image_statusline"},
-    {.control = BI_ImageButton19, .image = u"image_tabs", .stretched = true, .transparent = true},
+    {.control = BI_ImageButton19,
+     .spokenName = u"Reiterleiste",
+     .image = u"image_tabs",
+     .stretched = true,
+     .transparent = true},
     {.control = btn_info, .caption = u"i", .font = InfoFont},
     {.control = btn_menu, .glyph = u"glyph_menu"},
     {.control = btn_to, .caption = u"Zielstrasse", .font = StreetFont},

@@ -16,9 +16,10 @@ struct PreviewFace
     };
 
     tarvilo::PreviewControl control{};
-    QStringView glyph{};   // picture name, centred on the face
-    QStringView image{};   // picture name of an image button
-    QStringView caption{}; // shown when there is neither glyph nor image
+    QStringView spokenName{}; // for assistive technology, where no element names the control
+    QStringView glyph{};      // picture name, centred on the face
+    QStringView image{};      // picture name of an image button
+    QStringView caption{};    // shown when there is neither glyph nor image
     CaptionFont font{};
     bool stretched = false;   // image scaled to the whole rectangle, else shown at its own size
     bool transparent = false; // image's pure white lets what lies beneath show through

@@ -1,17 +1,18 @@
 #include "gui/Unit1.h"
 
+#include "gui/AccessibleNames.h"
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
 #include "gui/FileNameBytes.h"
-#include "gui/LayoutFileDialog.h"
-#include "gui/MessageBoxes.h"
 #include "gui/Notebook.h"
 #include "gui/Pictures.h"
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
 #include "gui/ViewMenu.h"
+#include "gui/dialogs/LayoutFileDialog.h"
+#include "gui/dialogs/MessageBoxes.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
@@ -113,11 +114,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createScreens(page);
     m_history = new LayoutHistory(*m_previews, this);
     buildMenu();
-    OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
-    SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
     connectCommands();
     m_editing = new DirectEditing(*this);
     connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
+    NameForAssistiveTechnology(*this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
@@ -229,6 +229,20 @@ void TForm1::buildMenu()
     Info1 = named(MainMenu1->addAction(QStringLiteral("&Info")), "Info1");
 }
 
+LayoutFileDialog* TForm1::openDialog()
+{
+    if (!OpenDialog1)
+        OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
+    return OpenDialog1;
+}
+
+LayoutFileDialog* TForm1::saveDialog()
+{
+    if (!SaveDialog1)
+        SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
+    return SaveDialog1;
+}
+
 void TForm1::FormShow()
 {
     nb_karte->setActivePage(u"karte");
@@ -319,19 +333,19 @@ void TForm1::reset_all()
 void TForm1::Read_INI()
 {
     // A file of the command line is where the history starts, so only this load is a step.
-    if (const std::optional<QString> fileName = OpenDialog1->execute())
+    if (const std::optional<QString> fileName = openDialog()->execute())
         m_history->record(LoadLayoutStep(), [this, &fileName] { openLayoutFile(*fileName); });
 }
 
 void TForm1::openLayoutFile(const QString& fileName)
 {
-    OpenDialog1->remember(fileName);
+    openDialog()->remember(fileName);
     tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), *m_previews);
 }
 
 void TForm1::Speichern1Click()
 {
-    const std::optional<QString> fileName = SaveDialog1->execute();
+    const std::optional<QString> fileName = saveDialog()->execute();
     if (!fileName)
         return;
     // An exception must not leave a handler through Qt's event loop, so the failure is shown

@@ -65,8 +65,12 @@ public:
     QAction* undoAction;
     QAction* redoAction;
     QAction* Info1;
-    LayoutFileDialog* OpenDialog1;
-    LayoutFileDialog* SaveDialog1;
+    // The file dialogs, made on their first use: building them costs more than the rest of the
+    // window's start-up. Null until then; openDialog() and saveDialog() make them.
+    LayoutFileDialog* OpenDialog1 = nullptr;
+    LayoutFileDialog* SaveDialog1 = nullptr;
+    LayoutFileDialog* openDialog();
+    LayoutFileDialog* saveDialog();
 
     BevelPanel* Panel1;
     Notebook* nb_karte;

@@ -1,5 +1,8 @@
 #include "widgets/BiControl.h"
 
+#include "widgets/BiControlAccessible.h"
+
+#include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,8 @@ int withinReach(std::int64_t coordinate)
 
 BiControl::BiControl(QWidget* parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&BiControlAccessible::create), true);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
 }
@@ -118,6 +123,11 @@ void BiControl::paintUnzoomed(QPainter& painter)
         painter.drawLine(0, bottom, right, bottom);
     if (face.right() <= m_shown.width())
         painter.drawLine(right, 0, right, bottom);
+}
+
+void BiControl::click()
+{
+    emit clicked();
 }
 
 void BiControl::mousePressEvent(QMouseEvent* event)

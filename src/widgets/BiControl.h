@@ -13,6 +13,8 @@ class QPainter;
 // rectangle exactly as set, draws a raised 3D edge around it that is sunken while the left button
 // is held down on it, and reports a click when the left button is pressed and released inside.
 //
+// Assistive technology sees it as a push button (BiControlAccessible).
+//
 // The widget itself covers only the part of the rectangle that can be seen, so that rectangles
 // anywhere in the 32-bit range neither overflow nor cost anything to draw; the face is still laid
 // out on the whole rectangle, so that whatever is visible of it lies where it belongs.
@@ -48,6 +50,10 @@ public:
     // Forgets the press in progress, when the press has come to mean something else: the face
     // comes up, and the release reports no click.
     void cancelPress();
+
+    // Reports a click as a press and release of the left button inside would; for assistive
+    // technology, which has no mouse.
+    void click();
 
 signals:
     // The left button was pressed on the control and released over it.

@@ -2,7 +2,7 @@
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
 #include "gui/FileNameBytes.h"
-#include "gui/LayoutFileDialog.h"
+#include "gui/dialogs/LayoutFileDialog.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"

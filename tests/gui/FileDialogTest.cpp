@@ -1,6 +1,6 @@
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
-#include "gui/LayoutFileDialog.h"
+#include "gui/dialogs/LayoutFileDialog.h"
 
 #include <QComboBox>
 #include <QDir>

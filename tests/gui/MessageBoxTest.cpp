@@ -1,13 +1,16 @@
 #include "EditedWindow.h"
 #include "ModalAnswer.h"
 #include "gui/ApplicationSetup.h"
-#include "gui/MessageBoxes.h"
+#include "gui/dialogs/MessageBoxes.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
@@ -84,6 +87,24 @@ void close(QMessageBox& box, Closing closing)
 // The exit status of an event loop that the program's end did not stop.
 constexpr int StillRunning = 42;
 
+// How a label shows one line of its text at its width: where each of its rows begins.
+QList<int> rowStarts(const QLabel& label, const QString& line)
+{
+    QTextLayout layout(line, label.font());
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int width = label.contentsRect().width() - std::max(label.indent(), 0);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(width);
+        starts << row.textStart();
+    }
+    layout.endLayout();
+    return starts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Closing)
@@ -92,11 +113,16 @@ class MessageBoxTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain();
+
 private slots:
     void initTestCase();
     void infoText();
     void infoBox_data();
     void infoBox();
+    void infoBoxLines_data();
+    void infoBoxLines();
     void exitQuestion_data();
     void exitQuestion();
     void menuKeys();
@@ -105,9 +131,24 @@ private slots:
     void errorDisplay();
 };
 
+void MessageBoxTest::initMain()
+{
+    // Two screens for the Info box's lines: the offscreen platform's usual 800 × 600 first, so
+    // that every other case sees the screen it always did, and a wide one beside it.
+    static QTemporaryFile screens;
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !screens.open())
+        return;
+    screens.write(R"({"screens": [
+        {"name": "narrow", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+        {"name": "wide", "x": 800, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+}
+
 void MessageBoxTest::initTestCase()
 {
     SetUpApplication(*qApp);
+    QCOMPARE(QGuiApplication::screens().size(), 2);
 }
 
 void MessageBoxTest::infoText()
@@ -167,6 +208,64 @@ void MessageBoxTest::infoBox()
         QVERIFY(seen.centred);
     }
     QCOMPARE(editor.state(), before);
+}
+
+void MessageBoxTest::infoBoxLines_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("rows");
+
+    // Wide enough for every line: thirteen rows as written. Five lines are wider than half of
+    // 800 pixels and take two rows each; the others still take one.
+    QTest::newRow("1280 x 1024") << "wide" << 13;
+    QTest::newRow("800 x 600") << "narrow" << 18;
+}
+
+void MessageBoxTest::infoBoxLines()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, rows);
+
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto found = std::ranges::find(screens, screen, &QScreen::name);
+    QVERIFY(found != screens.end());
+    const QRect available = (*found)->availableGeometry();
+    QWidget parent;
+    parent.setScreen(*found);
+    parent.move(available.topLeft());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    const QStringList lines = InfoText().chopped(1).split(u'\n');
+    QList<QList<int>> shown;
+    QList<bool> fits; // narrower than half the screen
+    bool whole = false;
+    ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QVERIFY(available.contains(box.frameGeometry()));
+        for (const QString& line : lines) {
+            shown << rowStarts(*label, line);
+            fits << (label->fontMetrics().horizontalAdvance(line) <= available.width() / 2);
+        }
+        // Nothing cut off at the bottom.
+        whole = label->height() >= label->heightForWidth(label->width());
+        close(box, Closing::Escape);
+    });
+    ShowInfoBox(&parent);
+    QVERIFY(answer.given());
+    QVERIFY(whole);
+
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        QVERIFY2(fits[i] == (shown[i].size() == 1), qPrintable(line));
+        // Rows begin after a blank: wrapped at word boundaries.
+        for (const int start : shown[i].sliced(1))
+            QVERIFY2(line[start - 1] == u' ', qPrintable(line));
+        total += shown[i].size();
+    }
+    QCOMPARE(total, rows);
 }
 
 void MessageBoxTest::exitQuestion_data()

@@ -2,12 +2,12 @@
 #include "gui/ApplicationSetup.h"
 #include "gui/BevelPanel.h"
 #include "gui/CaptionLabel.h"
-#include "gui/LayoutFileDialog.h"
 #include "gui/Notebook.h"
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/Unit1.h"
 #include "gui/ViewMenu.h"
+#include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "layout/SkinElements.h"
@@ -242,9 +242,14 @@ void WindowTest::menu()
 void WindowTest::dialogs()
 {
     ShownWindow shown;
-    const TForm1& form = shown.form;
-    QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), form.OpenDialog1);
-    QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")), form.SaveDialog1);
+    TForm1& form = shown.form;
+    // Made on their first use, and then the window's own.
+    QVERIFY(!form.findChild<QFileDialog*>());
+    const QFileDialog* open = form.openDialog();
+    const QFileDialog* save = form.saveDialog();
+    QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), open);
+    QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")), save);
+    QCOMPARE(form.openDialog(), open);
     QCOMPARE(form.OpenDialog1->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(form.SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!form.OpenDialog1->isVisible() && !form.SaveDialog1->isVisible());
@@ -429,7 +434,7 @@ void WindowTest::qtTextsAreGerman()
     QVERIFY2(menuTexts.join(u'|').contains(QStringLiteral("&Rückgängig")),
              qPrintable(menuTexts.join(u'|')));
 
-    const auto* lookIn = shown.form.OpenDialog1->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    const auto* lookIn = shown.form.openDialog()->findChild<QLabel*>(QStringLiteral("lookInLabel"));
     QVERIFY(lookIn);
     QCOMPARE(lookIn->text(), QStringLiteral("Suchen in:"));
 

@@ -33,7 +33,14 @@ check_tree() {
             fail "usr/bin/$program --version failed"
         [ "$answer" = "$program $version" ] ||
             fail "usr/bin/$program --version printed '$answer', not '$program $version'"
+        # The German manual page, made from the program's --help.
+        local page=$usr/share/man/man1/$program.1.gz
+        [ -f "$page" ] || fail "no manual page ${page#"$root"}"
+        zcat "$page" | grep -qx '\.SH BEZEICHNUNG' || fail "${page#"$root"} is not German"
+        zcat "$page" | grep -q '\\fB\\-\\-version\\fR' ||
+            fail "${page#"$root"} lacks the options of --help"
     done
+    [ -f "$usr/share/doc/tarvilo/copyright" ] || fail "no usr/share/doc/tarvilo/copyright"
 
     local exec_program
     exec_program=$(desktop_value "$desktop" Exec | cut -d' ' -f1)

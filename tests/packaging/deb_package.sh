@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: deb_package.sh BUILD_DIR APP_ID VERSION
-# Builds the Debian package into a temporary folder, checks its control fields, unpacks it there
-# and checks the unpacked tree. Nothing is installed into the system.
+# Builds the Debian package into a temporary folder, checks its control fields, lets lintian judge
+# it, unpacks it there and checks the unpacked tree. Nothing is installed into the system.
 set -euo pipefail
 build=$1 app_id=$2 version=$3
 source "$(dirname "$0")/check_tree.sh"
@@ -33,6 +33,16 @@ if awk '{ print $6 }' <<<"$contents" | grep -v -e '^\./$' -e '^\./usr/'; then
     fail "files outside /usr"
 fi
 
+# Debian's own checker; its information tags are hints, every error and warning is a fault.
+# (Run as root it says so on standard error, which is no finding.)
+findings=$(lintian --fail-on error,warning "$deb" 2>/dev/null) ||
+    fail "lintian finds errors or warnings:"$'\n'"$findings"
+[ -z "$findings" ] || echo "$findings"
+
 dpkg-deb --extract "$deb" "$tmp/root"
 check_tree "$tmp/root" "$app_id" "$version"
+# lintian takes the changelog's form, not its version.
+zcat "$tmp/root/usr/share/doc/tarvilo/changelog.gz" >"$tmp/changelog"
+newest=$(dpkg-parsechangelog --file "$tmp/changelog" --show-field Version)
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not $version"
 echo "package $(basename "$deb") is complete"

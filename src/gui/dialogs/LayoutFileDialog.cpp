@@ -1,5 +1,7 @@
-#include "gui/LayoutFileDialog.h"
+#include "gui/dialogs/LayoutFileDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -73,8 +75,22 @@ void LayoutFileDialog::restoreRemembered()
         selectFile(m_fileName);
         return;
     }
-    // selectFile() ignores an empty name, so the name field is emptied directly; Qt has named
-    // it so since its first file dialog of this kind.
-    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    // selectFile() ignores an empty name, so the name field is emptied directly.
+    if (QLineEdit* name = nameField())
         name->clear();
+}
+
+void LayoutFileDialog::done(int result)
+{
+    // The completion list is a window of its own, not a child of the dialog: left open when
+    // Enter accepts the dialog, it would stay on screen and take the next click and key.
+    if (QLineEdit* name = nameField(); name && name->completer())
+        name->completer()->popup()->hide();
+    QFileDialog::done(result);
+}
+
+QLineEdit* LayoutFileDialog::nameField() const
+{
+    // Qt has named it so since its first file dialog of this kind.
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }

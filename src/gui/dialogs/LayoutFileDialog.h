@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 // The open or save dialog for layout files: Qt's own file dialog, the same on every desktop, with
 // the filters "INI-Dateien", "Textdateien" and "alle Dateien" shown by their labels, any typed
 // name taken as typed (no extension added, need not exist), and, when saving, a question before
@@ -27,8 +29,11 @@ public:
     // a relative name counts from the working folder.
     void remember(const QString& fileName);
 
+    void done(int result) override;
+
 private:
     void restoreRemembered();
+    QLineEdit* nameField() const;
 
     QString m_folder;
     QString m_fileName;

@@ -5,7 +5,9 @@
 class QShowEvent;
 
 // Qt's standard message box, shown centred on the screen rather than over its parent window; the
-// parent keeps it on top of the window and gets the focus back when it closes.
+// parent keeps it on top of the window and gets the focus back when it closes. A line of the text
+// narrower than half the screen's available width stays on one line; a wider one wraps at a word
+// boundary within that half.
 class CentredMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -15,4 +17,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void keepLinesWhole();
 };

@@ -1,7 +1,7 @@
-#include "gui/MessageBoxes.h"
+#include "gui/dialogs/MessageBoxes.h"
 
 #include "gui/ApplicationSetup.h"
-#include "gui/CentredMessageBox.h"
+#include "gui/dialogs/CentredMessageBox.h"
 
 #include <QPushButton>
 #include <QStringList>
