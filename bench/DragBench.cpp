@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drags zoomin (48 × 35) across the map screen and back in 1,000 pointer steps through the main
 // window, as the mouse would, and prints the time per step, painting included, at the zoom factor
 // given (1 to 4, 1 without). Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving layouts inside larger INI files, against the cost of the bare file
 // operations: "read" is what `tarvilo-layout show` does, "save" what `tarvilo-layout reset` does,
 // "cat" reads the file in 128 KiB pieces like cat FILE > /dev/null, and "put" writes the saved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the INI file that the whole-process timings of scripts/bench.sh work on: about BYTES of
 // other programs' settings with the nineteen layout sections in the middle.
 //

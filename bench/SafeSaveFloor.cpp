@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that a safe save of a file cannot go below: read it in 1 MiB pieces into a new file
 // beside it, flush that, rename it over the old one and flush the folder. scripts/bench.sh times
 // it as a whole process against `tarvilo-layout reset`.

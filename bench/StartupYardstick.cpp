@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of scripts/startup-bench.sh: the least a Qt Widgets program with a window like
 // Tarvilo's costs, a bare QMainWindow of the same size with one menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of the layout's undo history per step: each kind of step is recorded StepLimit times
 // into an empty history, and the growth of the heap in use (malloc's count, which includes Qt's
 // own allocations) is divided by the number of steps the history keeps. Recording twice as many

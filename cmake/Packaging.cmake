@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation into the standard places of a desktop system, and the Debian package built from it
 # with `cpack -G DEB`. Included by the top-level CMakeLists.txt once the programs exist and before
 # the tests, which check the installation under TARVILO_APP_ID.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the German --help text of one of the programs into a manual page (man(7) macros).
 # Variables: name (the program), summary (one line for BEZEICHNUNG), version.
 # The help text has this shape, which both programs keep:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: manual-page.sh PROGRAM NAME SUMMARY VERSION OUTPUT
 # Writes the German manual page of PROGRAM, made from its --help, gzip-compressed to OUTPUT.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target without libFuzzer: every file of a seed corpus, then a fixed number of
 // inputs made from them by seeded random mutations, so that a normal build checks the same
 // properties on every test run, quickly and the same way each time.

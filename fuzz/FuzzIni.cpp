@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the INI reader and updater. An input is the file text, optionally followed by
 // "@@ASSIGN@@" and records of five bytes (which key, then the value as 32-bit little endian);
 // without that marker all 76 layout keys are set to values derived from the text. Every result

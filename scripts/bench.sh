@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Release in build-bench, runs the layout benchmark and prints the ratios that the goals
 # name: read (`show`) within 3x of cat, save (`reset`) within 1.5x of writing, flushing and
 # renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the INI fuzz target with clang, libFuzzer and the address and undefined-behaviour
 # sanitizers in build-fuzz, runs it for SECONDS (default 600) on a fresh copy of fuzz/corpus and
 # prints libFuzzer's final figures. Findings land in build-fuzz/fuzz-run/artifacts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Release in build-bench and measures the start-up of tarvilo against a bare QMainWindow of
 # the same size with one menu (bench/StartupYardstick.cpp): whole processes under Xvfb with a
 # window manager, alternating, ROUNDS times each (15 unless given), from launch until the window

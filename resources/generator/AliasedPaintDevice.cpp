@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AliasedPaintDevice.h"
 
 AliasedPaintDevice::AliasedPaintDevice(QImage& target) : target_(target), engine_(target) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: rasterises one SVG drawing into a PNG file.
 //
 //   tarvilo_picture_generator [--colours N] [--size N] input.svg output.png

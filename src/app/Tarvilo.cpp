@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: without arguments it opens the main window, and with one file name the
 // window with that layout loaded; options ask for one of the modes without a window (see
 // RunCommandLine).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close as its close box would, by sending it WM_DELETE_WINDOW.
 // Usage: send_close_request WINDOW-ID
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
 #include "gui/ApplicationSetup.h"
 #include "gui/PreviewControls.h"

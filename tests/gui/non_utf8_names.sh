@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # File names that are not UTF-8 on the program's command line: --render reads the layout file of
 # exactly the given bytes and writes the picture under exactly the given bytes.
 # Usage: non_utf8_names.sh TARVILO

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program through the accessibility bus, as a screen reader would: finds its
 window, presses the preview control "zoomin", reads the label and the four value fields, types a
 new X into its field, presses "Setze Werte" and reads the control's new description.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell functions of the tests that drive the real program on X; sourced, not run.
 
 # Ends the test with the message, and the program started as $pid with it.

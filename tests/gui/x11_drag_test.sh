@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with a layout file on the X display of xvfb-run, drags zoomin on the map
 # screen with the mouse by 60 pixels to the left and 40 down, saves the layout into a new file
 # through "&Speichern" and checks that the file holds zoomin's new place, then ends the program by

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with a layout file on the X display of xvfb-run and finds its window;
 # "&Beenden" (Alt+D, B) answered with Escape must leave it running, answered with Enter must end
 # it at once with exit status 0.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a window manager on the X display of xvfb-run, in a folder that
 # holds meinskin.ini, selects an element and opens that file by typing its name into the open
 # dialog at a typing pace, so that the name field's completion list opens, and pressing Enter;

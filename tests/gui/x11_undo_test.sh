@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on the X display of xvfb-run as a user would: opens a layout file, moves
 # "zoomin" by typing X and Enter, clicks "Alles zurücksetzen", undoes both steps through the menu
 # "&Bearbeiten" and saves into another file with the same text but other numbers, which must then

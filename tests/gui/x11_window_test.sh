@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the X display of xvfb-run, finds its window by the title, checks
 # that the window is centred with a client area of 642 × 337 below the menu bar, and closes it
 # as its close box would; the program must then end with exit status 0.

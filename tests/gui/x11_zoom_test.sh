@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with --zoom 2 on the X display of xvfb-run and checks the window's width
 # at 200 %, then at 300 % after Ctrl++; drags zoomin on the enlarged map screen by 60 screen pixels
 # to the left and 40 down, saves the layout through "&Speichern" and checks zoomin's new place;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/RectFindings.h"
 
 #include "layout/RectTable.h"

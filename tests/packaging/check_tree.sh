@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree ROOT (holding usr/) as a desktop system would see it, for the
 # application id APP_ID and version VERSION. Sourced by the install and the package tests.
 # Prints what is wrong and exits with status 1 at the first fault.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: deb_package.sh BUILD_DIR APP_ID VERSION
 # Builds the Debian package into a temporary folder, checks its control fields, lets lintian judge
 # it, unpacks it there and checks the unpacked tree. Nothing is installed into the system.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: install_tree.sh BUILD_DIR APP_ID VERSION
 # Installs the build into a temporary prefix and checks what lands where.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two processes of tarvilo-layout save one file at the same time, each changing another section:
 # both changes must arrive and every other line keep its bytes, for a file with one name (saved
 # by a rename) and for a file with two (saved in place).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs tarvilo-layout under strace, which makes system calls fail or wait: a failed save must
 # name the file and the cause and leave the folder exactly as it was, and a folder renamed in the
 # middle of a save must not keep a temporary file.

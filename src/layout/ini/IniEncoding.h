@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Inside the INI engine: how a text's bytes become code units and back. A UTF-16 byte-order mark

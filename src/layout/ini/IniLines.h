@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Inside the INI engine: a text's lines, read in pieces, and what each line is. Only the engine

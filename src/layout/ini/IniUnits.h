@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Inside the INI engine: the code units a text is handled in (char for 8-bit texts, char16_t for

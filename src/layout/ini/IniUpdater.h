@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Inside the INI engine: the one pass that UpdateIni makes. Only the engine includes this.
