@@ -17,3 +17,42 @@ within_a_minute() {
         sleep 0.1
     done
 }
+
+# Drags with the left button from X, Y in the window $window by DX, DY in six steps, as a hand
+# would, so that the program sees the pointer pass the drag distance.
+drag_in_steps() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$window" $(($1 + $3 * step / 6)) $(($2 + $4 * step / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# Saves the layout into FILE through "&Speichern" and waits until the file holds a layout and the
+# dialog has closed.
+save_through_menu() {
+    xdotool key --delay 100 alt+d s
+    within_a_minute xdotool search --onlyvisible --name '^Speichern' || fail "no save dialog"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    within_a_minute grep -q '^cy=' "$1" || fail "nothing saved"
+    within_a_minute sh -c '! xdotool search --onlyvisible --name "^Speichern"' ||
+        fail "the save dialog stays"
+}
+
+# The four lines after [SECTION] in FILE on one line, without CRs: other sections stand between.
+saved_section() {
+    grep -A4 "^\[$1\]" "$2" | tr -d '\r' | tr '\n' ' '
+}
+
+# Ends the program $pid by "&Beenden" and "&Ja" and waits until it has ended.
+end_through_menu() {
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 100 alt+d b
+    within_a_minute xdotool search --onlyvisible --name '^Best' || fail "no question"
+    xdotool key Return
+    timeout 60 tail --pid="$pid" -f /dev/null || fail "still running"
+    wait "$pid"
+}

@@ -13,10 +13,6 @@ printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
 
 . "$(dirname "$0")/x11_common.sh"
 
-dialog_shown() { xdotool search --onlyvisible --name '^Speichern'; }
-dialog_gone() { ! dialog_shown; }
-saved() { grep -q '^cy=' "$folder/saved.ini"; }
-
 "$tarvilo" "$folder/layout.ini" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
@@ -30,30 +26,12 @@ menu=$((HEIGHT - 337))
 x=$((2 + 391 + 216))
 y=$((menu + 2 + 8 + 51))
 xdotool windowfocus --sync "$window"
-xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove --window "$window" $((x - 10 * step)) $((y + step * 40 / 6))
-    sleep 0.05
-done
-xdotool mouseup 1
-sleep 0.2
+drag_in_steps "$x" "$y" -60 40
 
-xdotool key --delay 100 alt+d s
-within_a_minute dialog_shown || fail "no save dialog"
-xdotool type --delay 20 "$folder/saved.ini"
-xdotool key Return
-within_a_minute saved || fail "nothing saved"
-
-# Other elements' sections stand between, so the four lines after [zoomin] are compared.
-zoomin=$(grep -A4 '^\[zoomin\]' "$folder/saved.ini" | tr -d '\r' | tr '\n' ' ')
+save_through_menu "$folder/saved.ini"
+zoomin=$(saved_section zoomin "$folder/saved.ini")
 echo "saved: $zoomin"
 [ "$zoomin" = "[zoomin] x=48 y=35 cx=132 cy=74 " ] || fail "zoomin saved as $zoomin"
 
-within_a_minute dialog_gone || fail "the save dialog stays"
-xdotool windowfocus --sync "$window"
-xdotool key --delay 100 alt+d b
-within_a_minute xdotool search --onlyvisible --name '^Best' || fail "no question"
-xdotool key Return
-timeout 60 tail --pid="$pid" -f /dev/null || fail "still running"
-wait "$pid"
+end_through_menu
 echo "dragged, saved and ended"

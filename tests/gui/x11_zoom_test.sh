@@ -10,28 +10,12 @@ tarvilo=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Waits up to a minute until the command succeeds.
-within_a_minute() {
-    tries=600
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x11_common.sh"
 
 width_is() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$WIDTH" -eq "$1" ]
 }
-dialog_shown() { xdotool search --onlyvisible --name '^Speichern'; }
-saved() { grep -q '^cy=' "$folder/saved.ini"; }
 
 "$tarvilo" --zoom 2 &
 pid=$!
@@ -50,33 +34,17 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 337 - 2 * 324))
 x=$((2 + 391 + 2 * 244 + 3 * 216 + 1))
 y=$((menu + 2 + 8 + 3 * 51 + 1))
-xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove --window "$window" $((x - 30 * step)) $((y + step * 120 / 6))
-    sleep 0.05
-done
-xdotool mouseup 1
-sleep 0.2
+drag_in_steps "$x" "$y" -180 120
 
-xdotool key --delay 100 alt+d s
-within_a_minute dialog_shown || fail "no save dialog"
-xdotool type --delay 20 "$folder/saved.ini"
-xdotool key Return
-within_a_minute saved || fail "nothing saved"
-zoomin=$(grep -A4 '^\[zoomin\]' "$folder/saved.ini" | tr -d '\r' | tr '\n' ' ')
+save_through_menu "$folder/saved.ini"
+zoomin=$(saved_section zoomin "$folder/saved.ini")
 echo "saved: $zoomin"
 [ "$zoomin" = "[zoomin] x=48 y=35 cx=132 cy=74 " ] || fail "zoomin saved as $zoomin"
 
-within_a_minute sh -c '! xdotool search --onlyvisible --name "^Speichern"' ||
-    fail "the save dialog stays"
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+0
 within_a_minute width_is 642 || fail "width $WIDTH at 100 %, not 642"
 echo "100 % again: 642 wide"
 
-xdotool key --delay 100 alt+d b
-within_a_minute xdotool search --onlyvisible --name '^Best' || fail "no question"
-xdotool key Return
-timeout 60 tail --pid="$pid" -f /dev/null || fail "still running"
-wait "$pid"
+end_through_menu
 echo "zoomed, dragged, saved and ended"
