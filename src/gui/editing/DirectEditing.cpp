@@ -48,6 +48,7 @@ DirectEditing::DirectEditing(TForm1& form)
 
     connect(m_gesture, &PreviewGesture::selectRequested, this, &DirectEditing::selectControl);
     connect(m_gesture, &PreviewGesture::rectShown, &form, &TForm1::fill_value_fields);
+    connect(m_gesture, &PreviewGesture::activeChanged, this, &DirectEditing::gestureActiveChanged);
     connect(m_gesture, &PreviewGesture::finished, this,
             [this](const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                    const tarvilo::TElementRect& after) {

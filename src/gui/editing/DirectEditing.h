@@ -55,6 +55,9 @@ signals:
     void elementEdited(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                        const tarvilo::TElementRect& after, DirectEditing::Edit edit);
 
+    // A drag or resize has taken an element under the mouse (active) or let it go.
+    void gestureActiveChanged(bool active);
+
 private:
     void selectControl(tarvilo::PreviewControl control);
     void showSelection();
