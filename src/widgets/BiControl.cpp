@@ -18,24 +18,6 @@ int withinReach(std::int64_t coordinate)
         std::clamp<std::int64_t>(coordinate, -BiControl::Reach, BiControl::Reach));
 }
 
-// The picture enlarged by the whole factor, each pixel to a square of its colour. Painting it
-// scaled would do the same, but hands the rows of a tall picture to worker threads, whose
-// handing over costs more than the copying.
-QImage enlarged(const QImage& picture, int factor)
-{
-    QImage large(picture.size() * factor, picture.format());
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
-        for (int x = 0; x < picture.width(); ++x)
-            std::fill_n(line + x * factor, factor, source[x]);
-        for (int copy = 1; copy < factor; ++copy)
-            std::copy_n(line, large.width(),
-                        reinterpret_cast<QRgb*>(large.scanLine(y * factor + copy)));
-    }
-    return large;
-}
-
 } // namespace
 
 BiControl::BiControl(QWidget* parent) : QWidget(parent)
@@ -118,7 +100,7 @@ void BiControl::paintEvent(QPaintEvent* event)
     unzoomedPainter.translate(-source.topLeft());
     paintUnzoomed(unzoomedPainter);
     unzoomedPainter.end();
-    painter.drawImage(source.topLeft() * m_zoom, enlarged(unzoomed, m_zoom));
+    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), unzoomed);
 }
 
 void BiControl::paintUnzoomed(QPainter& painter)
