@@ -62,8 +62,6 @@ private slots:
     void defaultsToggle();
     void gridFrom300Percent_data();
     void gridFrom300Percent();
-    void gridLinesWhole_data();
-    void gridLinesWhole();
 };
 
 void ViewOverlayTest::initTestCase()
@@ -226,33 +224,15 @@ void ViewOverlayTest::gridFrom300Percent()
     QCOMPARE(image.pixelColor(lineAt).alpha() > 0, grid);
     QCOMPARE(image.pixelColor(lineAt + QPoint(1, 0)).alpha(), 0);
     QVERIFY(image.pixelColor(lineAt).alpha() < 128); // faint
-}
 
-void ViewOverlayTest::gridLinesWhole_data()
-{
-    QTest::addColumn<int>("factor");
-    QTest::newRow("300 %") << 3;
-    QTest::newRow("400 %") << 4;
-}
-
-void ViewOverlayTest::gridLinesWhole()
-{
-    QFETCH(int, factor);
-
-    ShownWindow shown;
-    TForm1& form = shown.form;
-    form.zoom().setFactor(factor);
-    LayoutOverlay* overlay = overlayOver(form, form.Panel3);
-    QTRY_COMPARE(overlay->geometry(), form.Panel3->geometry());
     // Every line runs the whole height or width, however the columns are filled, and nothing
     // lies between them; where two cross, the colour is laid twice.
-    const QImage image = drawn(overlay);
     const QColor line = image.pixelColor(0, 1);
     const QColor crossing = image.pixelColor(0, 0);
-    QVERIFY(crossing.alpha() > line.alpha());
+    QCOMPARE(crossing.alpha() > line.alpha(), grid);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const int lines = int(x % factor == 0) + int(y % factor == 0);
+            const int lines = grid ? int(x % factor == 0) + int(y % factor == 0) : 0;
             const QColor expected = lines == 2 ? crossing : lines == 1 ? line : Qt::transparent;
             if (image.pixelColor(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));

@@ -11,6 +11,9 @@ namespace {
 // Light enough to leave the picture readable, dark enough to show on the pale maps.
 const QColor GridColour(128, 128, 128, 70);
 
+// The columns are filled in pieces of at most this many rows: Qt hands a translucent fill of a
+// hundred rows or more to worker threads, and handing over costs far more than the fill itself,
+// once for every column (at 400 % it made a drag step four times as slow).
 constexpr int RowsPerFill = 64;
 
 // The first multiple of step at or after value.
@@ -26,8 +29,6 @@ void PixelGrid::paint(QPainter& painter, const QRect& area, int zoom)
 {
     if (zoom < FirstZoom)
         return;
-    // The columns go down in pieces: Qt hands a translucent fill of more rows than that to worker
-    // threads, whose handing over costs far more than the fill, once for each column.
     for (int top = area.top(); top <= area.bottom(); top += RowsPerFill) {
         const int rows = std::min(RowsPerFill, area.bottom() + 1 - top);
         for (int x = firstMultiple(area.left(), zoom); x <= area.right(); x += zoom)
