@@ -392,6 +392,8 @@ void UndoTest::historyWaitsForTheGesture_data()
     QTest::newRow("Ctrl+Y while dragging") << QKeySequence(Qt::CTRL | Qt::Key_Y) << true << 0;
     QTest::newRow("Ctrl+Z while resizing")
         << QKeySequence(Qt::CTRL | Qt::Key_Z) << false << int(Qt::TopEdge | Qt::RightEdge);
+    QTest::newRow("Alt+Right while dragging")
+        << QKeySequence(Qt::ALT | Qt::Key_Right) << false << 0;
     QTest::newRow("Ctrl+Shift+Z while resizing") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
                                                  << true << int(Qt::TopEdge | Qt::RightEdge);
 }

@@ -85,7 +85,8 @@ void DirectEditing::step(int places)
 void DirectEditing::nudge(int dx, int dy)
 {
     const tarvilo::TSkinElement* element = activeElement();
-    if (!element)
+    // A drag or resize places the element from where it began, over any nudge in between.
+    if (!element || m_gesture->isActive())
         return;
     const tarvilo::TElementRect before = tarvilo::CurrentRect(m_previews, *element);
     const tarvilo::TElementRect after = movedBy(before, dx, dy);
