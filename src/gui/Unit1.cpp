@@ -118,6 +118,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectCommands();
     m_editing = new DirectEditing(*this);
     connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
+    connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
     NameForAssistiveTechnology(*this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());

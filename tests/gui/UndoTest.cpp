@@ -178,6 +178,8 @@ private slots:
     void unchangedLayoutAddsNoStep();
     void gestureIsOneStep_data();
     void gestureIsOneStep();
+    void historyWaitsForTheGesture_data();
+    void historyWaitsForTheGesture();
     void nudgeKeysMergeIntoOneStep();
     void newStepClearsRedo();
     void saveLeavesTheHistory();
@@ -379,6 +381,61 @@ void UndoTest::gestureIsOneStep()
     form.redoAction->trigger();
     QVERIFY(editor.rects() == after);
     QCOMPARE(editor.fieldTexts(), editor.activeRectTexts());
+}
+
+void UndoTest::historyWaitsForTheGesture_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<int>("edges");
+    QTest::newRow("Ctrl+Z while dragging") << QKeySequence(Qt::CTRL | Qt::Key_Z) << false << 0;
+    QTest::newRow("Ctrl+Y while dragging") << QKeySequence(Qt::CTRL | Qt::Key_Y) << true << 0;
+    QTest::newRow("Ctrl+Z while resizing")
+        << QKeySequence(Qt::CTRL | Qt::Key_Z) << false << int(Qt::TopEdge | Qt::RightEdge);
+    QTest::newRow("Alt+Right while dragging")
+        << QKeySequence(Qt::ALT | Qt::Key_Right) << false << 0;
+    QTest::newRow("Ctrl+Shift+Z while resizing") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
+                                                 << true << int(Qt::TopEdge | Qt::RightEdge);
+}
+
+void UndoTest::historyWaitsForTheGesture()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, redo);
+    QFETCH(int, edges);
+
+    Editor editor;
+    QVERIFY(editor.active);
+    TForm1& form = editor.form;
+    editor.select(QStringLiteral("zoomin"));
+    // One step to undo, and after undoing it one to redo, each of which the keys would take.
+    editor.drag(form.previews().widget(PreviewControl::btn_zoomin), QPoint(20, -10));
+    form.undoAction->trigger();
+    form.redoAction->trigger();
+    if (redo)
+        form.undoAction->trigger();
+    const int steps = editor.stack().index();
+    const Rects before = editor.rects();
+
+    const QWidget* grabbed = form.previews().widget(PreviewControl::btn_zoomin);
+    if (edges)
+        grabbed = editor.handle(PreviewControl::btn_zoomin, Qt::Edges(edges));
+    const QPoint at = editor.grab(grabbed, QPoint(-30, 20));
+    QVERIFY(!form.undoAction->isEnabled());
+    QVERIFY(!form.redoAction->isEnabled());
+    QTest::keyClick(form.Button3, keys[0].key(), keys[0].keyboardModifiers());
+    QTest::mouseMove(form.windowHandle(), at + QPoint(-5, 5));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at + QPoint(-5, 5));
+
+    const Rects after = editor.rects();
+    QVERIFY(after != before);
+    QCOMPARE(editor.stack().count(), steps + 1);
+    QCOMPARE(editor.stack().index(), steps + 1);
+    QVERIFY(form.undoAction->isEnabled());
+    form.undoAction->trigger();
+    QVERIFY(editor.rects() == before);
+    form.redoAction->trigger();
+    QVERIFY(editor.rects() == after);
 }
 
 void UndoTest::nudgeKeysMergeIntoOneStep()

@@ -224,6 +224,20 @@ void ViewOverlayTest::gridFrom300Percent()
     QCOMPARE(image.pixelColor(lineAt).alpha() > 0, grid);
     QCOMPARE(image.pixelColor(lineAt + QPoint(1, 0)).alpha(), 0);
     QVERIFY(image.pixelColor(lineAt).alpha() < 128); // faint
+
+    // Every line runs the whole height or width, however the columns are filled, and nothing
+    // lies between them; where two cross, the colour is laid twice.
+    const QColor line = image.pixelColor(0, 1);
+    const QColor crossing = image.pixelColor(0, 0);
+    QCOMPARE(crossing.alpha() > line.alpha(), grid);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int lines = grid ? int(x % factor == 0) + int(y % factor == 0) : 0;
+            const QColor expected = lines == 2 ? crossing : lines == 1 ? line : Qt::transparent;
+            if (image.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(ViewOverlayTest)

@@ -48,6 +48,7 @@ DirectEditing::DirectEditing(TForm1& form)
 
     connect(m_gesture, &PreviewGesture::selectRequested, this, &DirectEditing::selectControl);
     connect(m_gesture, &PreviewGesture::rectShown, &form, &TForm1::fill_value_fields);
+    connect(m_gesture, &PreviewGesture::activeChanged, this, &DirectEditing::gestureActiveChanged);
     connect(m_gesture, &PreviewGesture::finished, this,
             [this](const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                    const tarvilo::TElementRect& after) {
@@ -84,7 +85,8 @@ void DirectEditing::step(int places)
 void DirectEditing::nudge(int dx, int dy)
 {
     const tarvilo::TSkinElement* element = activeElement();
-    if (!element)
+    // A drag or resize places the element from where it began, over any nudge in between.
+    if (!element || m_gesture->isActive())
         return;
     const tarvilo::TElementRect before = tarvilo::CurrentRect(m_previews, *element);
     const tarvilo::TElementRect after = movedBy(before, dx, dy);

@@ -42,7 +42,8 @@ public:
     void step(int places);
 
     // Moves the selected element by dx, dy screen pixels, saturating at the 32-bit limits, and
-    // shows its rectangle in the value fields; nothing without a selected element.
+    // shows its rectangle in the value fields; nothing without a selected element or while a
+    // drag or resize holds one.
     void nudge(int dx, int dy);
 
     // How an element was edited: by a drag or resize with the mouse, or by a nudge.
@@ -54,6 +55,9 @@ signals:
     // began, sends nothing.
     void elementEdited(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                        const tarvilo::TElementRect& after, DirectEditing::Edit edit);
+
+    // A drag or resize has taken an element under the mouse (active) or let it go.
+    void gestureActiveChanged(bool active);
 
 private:
     void selectControl(tarvilo::PreviewControl control);

@@ -36,17 +36,21 @@ LayoutHistory::LayoutHistory(tarvilo::ControlRects& controls, QObject* parent)
 
 QAction* LayoutHistory::createUndoAction(QObject* parent)
 {
-    return nameAfterSteps(m_stack->createUndoAction(parent), QStringLiteral("&Rückgängig"),
-                          &QUndoStack::undoTextChanged, m_stack->undoText(),
-                          {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    return holdWithHistory(nameAfterSteps(m_stack->createUndoAction(parent),
+                                          QStringLiteral("&Rückgängig"),
+                                          &QUndoStack::undoTextChanged, m_stack->undoText(),
+                                          {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                           &QUndoStack::canUndo, &QUndoStack::canUndoChanged);
 }
 
 QAction* LayoutHistory::createRedoAction(QObject* parent)
 {
-    return nameAfterSteps(
-        m_stack->createRedoAction(parent), QStringLiteral("&Wiederholen"),
-        &QUndoStack::redoTextChanged, m_stack->redoText(),
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    return holdWithHistory(nameAfterSteps(m_stack->createRedoAction(parent),
+                                          QStringLiteral("&Wiederholen"),
+                                          &QUndoStack::redoTextChanged, m_stack->redoText(),
+                                          {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+                           &QUndoStack::canRedo, &QUndoStack::canRedoChanged);
 }
 
 QAction* LayoutHistory::nameAfterSteps(QAction* action, const QString& plain,
@@ -62,6 +66,25 @@ QAction* LayoutHistory::nameAfterSteps(QAction* action, const QString& plain,
     name(step);
     action->setShortcuts(keys);
     return action;
+}
+
+QAction* LayoutHistory::holdWithHistory(QAction* action, bool (QUndoStack::*available)() const,
+                                        void (QUndoStack::*availableChanged)(bool))
+{
+    const auto enable = [this, action, available] {
+        action->setEnabled(!m_held && (m_stack->*available)());
+    };
+    connect(m_stack, availableChanged, action, enable);
+    connect(this, &LayoutHistory::heldChanged, action, enable);
+    return action;
+}
+
+void LayoutHistory::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit heldChanged();
 }
 
 void LayoutHistory::record(const QString& text, const std::function<void()>& change)

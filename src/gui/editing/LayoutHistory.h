@@ -57,10 +57,17 @@ public:
                      const tarvilo::TElementRect& after,
                      NudgeCommand::Clock::time_point time = NudgeCommand::Clock::now());
 
+    // While held, as by a drag or resize in progress, whose element undo or redo would move from
+    // under the mouse, the undo and redo items are greyed out and do nothing, their keys included.
+    void setHeld(bool held);
+
     // The steps themselves, for looking at them; changing them goes through the functions above.
     const QUndoStack& stack() const { return *m_stack; }
 
 signals:
+    // The history was held or let go.
+    void heldChanged();
+
     // Undo or redo has given the controls the rectangles of another point in the history.
     void restored();
 
@@ -70,6 +77,9 @@ private:
     QAction* nameAfterSteps(QAction* action, const QString& plain,
                             void (QUndoStack::*stepChanged)(const QString&), const QString& step,
                             const QList<QKeySequence>& keys);
+    // Greys the stack's action out while the history is held, after the stack enabled it.
+    QAction* holdWithHistory(QAction* action, bool (QUndoStack::*available)() const,
+                             void (QUndoStack::*availableChanged)(bool));
     void push(LayoutCommand* command);
 
     tarvilo::ControlRects& m_controls;
@@ -77,6 +87,7 @@ private:
     // when deleted, which must not look like an undo.
     QUndoStack* m_stack;
     bool m_pushing = false;
+    bool m_held = false;
     // Counts the undos and redos, which end every burst of nudges.
     unsigned m_historyMoves = 0;
 };

@@ -129,7 +129,7 @@ bool PreviewGesture::begin()
         return false;
     m_start = m_current = tarvilo::CurrentRect(m_previews, *m_element);
     m_snapLines = snapLines();
-    m_state = State::Active;
+    setState(State::Active);
     // The keys go to whatever has the focus, which is never a preview control or a handle.
     qApp->installEventFilter(m_keys);
     return true;
@@ -210,7 +210,7 @@ void PreviewGesture::cancel()
     emit rectShown(m_start);
     overlayOn(m_screen)->setGuides({});
     qApp->removeEventFilter(m_keys);
-    m_state = State::Cancelled;
+    setState(State::Cancelled);
 }
 
 void PreviewGesture::end()
@@ -218,10 +218,18 @@ void PreviewGesture::end()
     if (m_screen)
         overlayOn(m_screen)->setGuides({});
     qApp->removeEventFilter(m_keys);
-    m_state = State::Idle;
+    setState(State::Idle);
     m_source = nullptr;
     m_screen = nullptr;
     m_element = nullptr;
+}
+
+void PreviewGesture::setState(State state)
+{
+    const bool wasActive = isActive();
+    m_state = state;
+    if (isActive() != wasActive)
+        emit activeChanged(isActive());
 }
 
 QPoint PreviewGesture::screenPoint(QPoint globalPosition) const

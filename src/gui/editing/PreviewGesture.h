@@ -46,6 +46,10 @@ signals:
     // The element took the rectangle during a gesture, or took it back when it was cancelled.
     void rectShown(const tarvilo::TElementRect& rect);
 
+    // The element has come under the mouse (active) or is free again: released, cancelled or ended
+    // by a new press.
+    void activeChanged(bool active);
+
     // The button was released after the gesture took the element from before to after.
     void finished(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                   const tarvilo::TElementRect& after);
@@ -65,6 +69,7 @@ private:
     void cancel();
     void finish();
     void end();
+    void setState(State state);
     QPoint screenPoint(QPoint globalPosition) const;
     SnapLines snapLines() const;
 

@@ -4,11 +4,17 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
 
 namespace {
 
 // Light enough to leave the picture readable, dark enough to show on the pale maps.
 const QColor GridColour(128, 128, 128, 70);
+
+// The columns are filled in pieces of at most this many rows: Qt hands a translucent fill of a
+// hundred rows or more to worker threads, and handing over costs far more than the fill itself,
+// once for every column (at 400 % it made a drag step four times as slow).
+constexpr int RowsPerFill = 64;
 
 // The first multiple of step at or after value.
 int firstMultiple(int value, int step)
@@ -23,8 +29,11 @@ void PixelGrid::paint(QPainter& painter, const QRect& area, int zoom)
 {
     if (zoom < FirstZoom)
         return;
-    for (int x = firstMultiple(area.left(), zoom); x <= area.right(); x += zoom)
-        painter.fillRect(QRect(x, area.top(), 1, area.height()), GridColour);
+    for (int top = area.top(); top <= area.bottom(); top += RowsPerFill) {
+        const int rows = std::min(RowsPerFill, area.bottom() + 1 - top);
+        for (int x = firstMultiple(area.left(), zoom); x <= area.right(); x += zoom)
+            painter.fillRect(QRect(x, top, 1, rows), GridColour);
+    }
     for (int y = firstMultiple(area.top(), zoom); y <= area.bottom(); y += zoom)
         painter.fillRect(QRect(area.left(), y, area.width(), 1), GridColour);
 }
