@@ -34,6 +34,15 @@ public:
 
     QColor pixel(int x, int y) { return grab().toImage().pixelColor(x, y); }
 
+    // A button at bounds on the panel, shown; nullptr when the panel never appears on screen.
+    TBI_Button* shownButton(const ControlBounds& bounds)
+    {
+        auto* button = new TBI_Button(this);
+        button->setBounds(bounds);
+        show();
+        return QTest::qWaitForWindowExposed(this) ? button : nullptr;
+    }
+
     QWidget* beneath = new QWidget(this);
 };
 
@@ -132,10 +141,8 @@ void BiControlTest::clicksOnLeftPressAndReleaseInside()
     QFETCH(int, clicks);
 
     Panel panel;
-    auto* control = new TBI_Button(&panel);
-    control->setBounds({10, 10, 20, 10});
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* control = panel.shownButton({10, 10, 20, 10});
+    QVERIFY(control);
     QSignalSpy clicked(control, &BiControl::clicked);
 
     QTest::mousePress(control, button, {}, QPoint(5, 5));
@@ -149,10 +156,8 @@ void BiControlTest::clicksOnLeftPressAndReleaseInside()
 void BiControlTest::cancelledPressReportsNoClick()
 {
     Panel panel;
-    auto* control = new TBI_Button(&panel);
-    control->setBounds({10, 10, 20, 10});
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* control = panel.shownButton({10, 10, 20, 10});
+    QVERIFY(control);
     QSignalSpy clicked(control, &BiControl::clicked);
 
     QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
@@ -171,10 +176,8 @@ void BiControlTest::cancelledPressReportsNoClick()
 void BiControlTest::edgeSinksWhileLeftButtonHeld()
 {
     Panel panel;
-    auto* control = new TBI_Button(&panel);
-    control->setBounds({10, 10, 30, 20});
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* control = panel.shownButton({10, 10, 30, 20});
+    QVERIFY(control);
     const QRgb light = control->palette().color(QPalette::Light).rgb();
     const QRgb dark = control->palette().color(QPalette::Dark).rgb();
     QVERIFY(light != dark);
