@@ -14,7 +14,9 @@ void InstallFontSubstitutes()
 
 QFont PixelFont(QStringView family, int pixelSize, QFont::Weight weight)
 {
-    QFont font(family.toString());
+    // The stand-in by name: for a family that is not installed, fontconfig would first be asked
+    // for its fallbacks, a costly search whose result Qt then passes over for the substitute.
+    QFont font(QFont::substitute(family.toString()));
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;

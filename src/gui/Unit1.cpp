@@ -102,7 +102,7 @@ TRxSpinEdit* valueField(QWidget* box, const char* name, QPoint position)
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(ProgramTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvilo.png")));
+    setWindowIcon(ProgramIcon());
     setFont(PixelFont(WindowFontFamily, 11));
 
     Panel1 = named(new BevelPanel(this), "Panel1");
