@@ -96,7 +96,7 @@ void PicturesTest::loadsWithItsSizeAndStorage_data()
     row(":/pictures/glyph_schematic2.png", 16, 28, rgb, 8);
     row(":/pictures/glyph_routeinfo.png", 60, 57, rgb, 8);
     row(":/pictures/glyph_nextinfo.png", 60, 59, rgb, 8);
-    row(":/icons/tarvilo.png", 256, 256, rgbWithAlpha, 8);
+    row(":/icons/tarvilo.png", 64, 64, rgbWithAlpha, 8);
 }
 
 void PicturesTest::loadsWithItsSizeAndStorage()
