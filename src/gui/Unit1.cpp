@@ -119,6 +119,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     m_editing = new DirectEditing(*this);
     connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
     connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
+    connect(m_history, &LayoutHistory::heldStepRequested, m_editing, &DirectEditing::endGesture);
     NameForAssistiveTechnology(*this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
@@ -132,6 +133,8 @@ void TForm1::createView()
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
+    // The element would jump under the mouse as the page is laid out anew.
+    connect(m_zoom, &PreviewZoom::factorAboutToChange, m_editing, &DirectEditing::endGesture);
 
     m_warnings = new LayoutWarnings(*m_previews, this);
     connect(m_viewMenu->showWarnings, &QAction::toggled, m_warnings, &LayoutWarnings::setShown);

@@ -6,9 +6,12 @@
 #include "gui/PreviewControls.h"
 #include "gui/PushButton.h"
 #include "gui/Unit1.h"
+#include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/StepNames.h"
+#include "gui/preview/PreviewZoom.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "layout/LayoutFile.h"
@@ -180,6 +183,8 @@ private slots:
     void gestureIsOneStep();
     void historyWaitsForTheGesture_data();
     void historyWaitsForTheGesture();
+    void gestureEndsBeforeAnotherChange_data();
+    void gestureEndsBeforeAnotherChange();
     void nudgeKeysMergeIntoOneStep();
     void newStepClearsRedo();
     void saveLeavesTheHistory();
@@ -436,6 +441,73 @@ void UndoTest::historyWaitsForTheGesture()
     QVERIFY(editor.rects() == before);
     form.redoAction->trigger();
     QVERIFY(editor.rects() == after);
+}
+
+void UndoTest::gestureEndsBeforeAnotherChange_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("commandSteps");
+    QTest::newRow("Enter with a value typed") << "Enter" << 1;
+    QTest::newRow("Element zurücksetzen by Space") << "Element zurücksetzen" << 1;
+    QTest::newRow("Alles zurücksetzen by Space") << "Alles zurücksetzen" << 1;
+    QTest::newRow("Öffnen") << "Öffnen" << 1;
+    QTest::newRow("zoom in") << "zoom in" << 0;
+    QTest::newRow("another window activated") << "another window" << 0;
+}
+
+void UndoTest::gestureEndsBeforeAnotherChange()
+{
+    QFETCH(QString, command);
+    QFETCH(int, commandSteps);
+
+    Editor editor;
+    QVERIFY(editor.active);
+    TForm1& form = editor.form;
+    write(m_fileName, layoutText(form.previews(), 7));
+    editor.select(QStringLiteral("zoomin"));
+    const int steps = editor.stack().count();
+    const Rects before = editor.rects();
+    const QPoint at =
+        editor.grab(form.previews().widget(PreviewControl::btn_zoomin), QPoint(-30, 20));
+    const Rects dragged = editor.rects();
+    QVERIFY(dragged != before);
+
+    // With the mouse button still held, as the keyboard or a dialog can do it.
+    QWidget other;
+    if (command == u"Enter") {
+        typeOver(form.posx, QStringLiteral("77"));
+        QTest::keyClick(form.posx, Qt::Key_Return);
+    } else if (command == u"Element zurücksetzen") {
+        QTest::keyClick(form.Button2, Qt::Key_Space);
+    } else if (command == u"Alles zurücksetzen") {
+        QTest::keyClick(form.Button3, Qt::Key_Space);
+    } else if (command == u"zoom in") {
+        // Through its action: Ctrl, the first key of its shortcut, would turn snapping off first.
+        form.viewMenu().zoomIn->trigger();
+        QCOMPARE(form.zoom().factor(), 2);
+    } else if (command == u"another window") {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else {
+        run(editor, command);
+    }
+    const Rects commanded = editor.rects();
+    QCOMPARE(commanded != dragged, commandSteps > 0);
+    QCOMPARE(editor.stack().count(), steps + 1 + commandSteps);
+    QCOMPARE(editor.stack().text(steps), MoveStep("zoomin"));
+    QVERIFY(form.undoAction->isEnabled());
+
+    // The gesture is over: the button coming up further on moves nothing and adds no step.
+    QTest::mouseMove(form.windowHandle(), at + QPoint(-5, 5));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at + QPoint(-5, 5));
+    QVERIFY(editor.rects() == commanded);
+    QCOMPARE(editor.stack().count(), steps + 1 + commandSteps);
+    for (int step = 0; step < commandSteps; ++step)
+        form.undoAction->trigger();
+    QVERIFY(editor.rects() == dragged);
+    form.undoAction->trigger();
+    QVERIFY(editor.rects() == before);
 }
 
 void UndoTest::nudgeKeysMergeIntoOneStep()

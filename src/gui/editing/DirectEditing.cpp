@@ -97,6 +97,11 @@ void DirectEditing::nudge(int dx, int dy)
     emit elementEdited(*element, before, after, Edit::Nudge);
 }
 
+void DirectEditing::endGesture()
+{
+    m_gesture->interrupt();
+}
+
 void DirectEditing::showSelection()
 {
     const tarvilo::TSkinElement* element = activeElement();

@@ -46,6 +46,9 @@ public:
     // drag or resize holds one.
     void nudge(int dx, int dy);
 
+    // Ends a drag or resize in progress where it stands, as a release there would.
+    void endGesture();
+
     // How an element was edited: by a drag or resize with the mouse, or by a nudge.
     enum class Edit { Gesture, Nudge };
 

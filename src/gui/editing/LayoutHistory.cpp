@@ -89,6 +89,8 @@ void LayoutHistory::setHeld(bool held)
 
 void LayoutHistory::record(const QString& text, const std::function<void()>& change)
 {
+    if (m_held)
+        emit heldStepRequested();
     std::array<tarvilo::TElementRect, tarvilo::PreviewControlCount> before;
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
         before[tarvilo::ControlIndex(control)] = m_controls.rect(control);

@@ -38,7 +38,7 @@ public:
     QAction* createRedoAction(QObject* parent);
 
     // Runs change, which sets rectangles of the controls, and records what it changed as one step
-    // named text.
+    // named text; while held, it first asks for the hold to end (heldStepRequested).
     void record(const QString& text, const std::function<void()>& change);
 
     // Records a finished drag, resize or nudge of the element as recordGesture() or recordNudge()
@@ -67,6 +67,10 @@ public:
 signals:
     // The history was held or let go.
     void heldChanged();
+
+    // A command is about to change the layout while the history is held: what holds it ends its
+    // gesture now, so that the gesture's step comes first and undoing both restores the layout.
+    void heldStepRequested();
 
     // Undo or redo has given the controls the rectangles of another point in the history.
     void restored();

@@ -42,7 +42,10 @@ PreviewGesture::PreviewGesture(PreviewControls& previews, const ScreenMapping& m
     : QObject(window), m_previews(previews), m_mapping(mapping), m_overlays(std::move(overlays)),
       m_activeElement(std::move(activeElement)),
       m_keys(new KeyFilter([this](const QKeyEvent& event) { return key(event); }, this))
-{}
+{
+    // A dialog or another window would leave the gesture without its release.
+    window->installEventFilter(this);
+}
 
 void PreviewGesture::watch(QWidget* widget)
 {
@@ -51,6 +54,11 @@ void PreviewGesture::watch(QWidget* widget)
 
 bool PreviewGesture::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parent()) {
+        if (event->type() == QEvent::WindowDeactivate)
+            interrupt();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         return press(static_cast<QWidget*>(watched), static_cast<QMouseEvent&>(*event));
@@ -187,6 +195,12 @@ bool PreviewGesture::release(const QMouseEvent& event)
     if (const std::optional<tarvilo::PreviewControl> control = m_previews.controlAt(screen, point))
         emit selectRequested(*control);
     return true;
+}
+
+void PreviewGesture::interrupt()
+{
+    if (m_state != State::Idle)
+        finish();
 }
 
 void PreviewGesture::finish()

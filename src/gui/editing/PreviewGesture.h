@@ -22,7 +22,8 @@ class SelectionOverlay;
 // moves as far resizes the selected element. Less movement leaves the press a click: on a
 // control the control's own, on a handle a click on the topmost control beneath it. Escape puts
 // the element back while the button is held; Ctrl turns snapping off and Shift keeps a move on
-// one axis. The watched widgets are the ones given to watch().
+// one axis. The watched widgets are the ones given to watch(). A gesture ends where it stands, as
+// at a release there, when the window is deactivated, as by a dialog.
 class PreviewGesture : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,9 @@ public:
     void watch(QWidget* widget);
 
     bool isActive() const { return m_state == State::Active; }
+
+    // Ends a press or gesture where it stands, as a release there would; nothing without one.
+    void interrupt();
 
 signals:
     // The press on the control became a gesture, or the press on a handle a click on the control.

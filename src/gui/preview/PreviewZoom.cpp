@@ -61,6 +61,7 @@ void PreviewZoom::setFactor(int factor)
     factor = std::clamp(factor, MinFactor, MaxFactor);
     if (factor == m_factor)
         return;
+    emit factorAboutToChange();
     m_factor = factor;
     layOutPage();
     placePage();

@@ -38,6 +38,9 @@ public slots:
     void setFactor(int factor);
 
 signals:
+    // The factor is about to change, with the page still laid out for the old one.
+    void factorAboutToChange();
+
     // The factor has changed and the page is laid out for it.
     void factorChanged(int factor);
 
