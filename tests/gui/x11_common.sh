@@ -18,14 +18,19 @@ within_a_minute() {
     done
 }
 
-# Drags with the left button from X, Y in the window $window by DX, DY in six steps, as a hand
-# would, so that the program sees the pointer pass the drag distance.
-drag_in_steps() {
+# Presses the left button at X, Y in the window $window and moves it by DX, DY in six steps, as a
+# hand would, so that the program sees the pointer pass the drag distance; the button stays down.
+press_and_move() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1
     for step in 1 2 3 4 5 6; do
         xdotool mousemove --window "$window" $(($1 + $3 * step / 6)) $(($2 + $4 * step / 6))
         sleep 0.05
     done
+}
+
+# Drags with the left button from X, Y in the window $window by DX, DY as press_and_move does.
+drag_in_steps() {
+    press_and_move "$@"
     xdotool mouseup 1
     sleep 0.2
 }
@@ -42,9 +47,14 @@ save_through_menu() {
         fail "the save dialog stays"
 }
 
-# The four lines after [SECTION] in FILE on one line, without CRs: other sections stand between.
-saved_section() {
-    grep -A4 "^\[$1\]" "$2" | tr -d '\r' | tr '\n' ' '
+# Saves the layout into FILE through "&Speichern", prints the four lines after [SECTION] there on
+# one line, without CRs, after LABEL, and fails unless they are EXPECTED.
+# Usage: expect_saved FILE SECTION EXPECTED LABEL
+expect_saved() {
+    save_through_menu "$1"
+    saved=$(grep -A4 "^\[$2\]" "$1" | tr -d '\r' | tr '\n' ' ')
+    echo "$4: $saved"
+    [ "$saved" = "$3" ] || fail "$2 saved as $saved"
 }
 
 # Ends the program $pid by "&Beenden" and "&Ja" and waits until it has ended.

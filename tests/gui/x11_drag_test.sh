@@ -29,37 +29,23 @@ y=$((menu + 2 + 8 + 51))
 xdotool windowfocus --sync "$window"
 drag_in_steps "$x" "$y" -60 40
 
-save_through_menu "$folder/saved.ini"
-zoomin=$(saved_section zoomin "$folder/saved.ini")
-echo "saved: $zoomin"
-[ "$zoomin" = "[zoomin] x=48 y=35 cx=132 cy=74 " ] || fail "zoomin saved as $zoomin"
+expect_saved "$folder/saved.ini" zoomin "[zoomin] x=48 y=35 cx=132 cy=74 " saved
 
 # With the X field focused, zoomin is dragged 30 pixels on, and while the button is still held
 # 20 is typed into the field and applied by Enter: the drag ends where it stands, then the value
 # applies, and undoing both steps puts zoomin back where the first drag left it.
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" $((2 + 260 + 49 + 35)) $((menu + 2 + 134 + 21 + 10)) click 1
-x=$((x - 60))
-y=$((y + 40))
-xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove --window "$window" $((x + 30 * step / 6)) "$y"
-    sleep 0.05
-done
+press_and_move $((x - 60)) $((y + 40)) 30 0
 xdotool key ctrl+a type 20
 xdotool key Return
 xdotool mouseup 1
 sleep 0.2
-save_through_menu "$folder/applied.ini"
-zoomin=$(saved_section zoomin "$folder/applied.ini")
-echo "applied during the drag: $zoomin"
-[ "$zoomin" = "[zoomin] x=48 y=35 cx=20 cy=74 " ] || fail "zoomin saved as $zoomin"
+expect_saved "$folder/applied.ini" zoomin "[zoomin] x=48 y=35 cx=20 cy=74 " \
+    "applied during the drag"
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+b r alt+b r
-save_through_menu "$folder/undone.ini"
-zoomin=$(saved_section zoomin "$folder/undone.ini")
-echo "both undone: $zoomin"
-[ "$zoomin" = "[zoomin] x=48 y=35 cx=132 cy=74 " ] || fail "zoomin saved as $zoomin"
+expect_saved "$folder/undone.ini" zoomin "[zoomin] x=48 y=35 cx=132 cy=74 " "both undone"
 
 end_through_menu
 echo "dragged, saved and ended"

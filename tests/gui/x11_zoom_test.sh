@@ -36,10 +36,7 @@ x=$((2 + 391 + 2 * 244 + 3 * 216 + 1))
 y=$((menu + 2 + 8 + 3 * 51 + 1))
 drag_in_steps "$x" "$y" -180 120
 
-save_through_menu "$folder/saved.ini"
-zoomin=$(saved_section zoomin "$folder/saved.ini")
-echo "saved: $zoomin"
-[ "$zoomin" = "[zoomin] x=48 y=35 cx=132 cy=74 " ] || fail "zoomin saved as $zoomin"
+expect_saved "$folder/saved.ini" zoomin "[zoomin] x=48 y=35 cx=132 cy=74 " saved
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+0
