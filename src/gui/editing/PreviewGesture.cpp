@@ -74,8 +74,7 @@ bool PreviewGesture::eventFilter(QObject* watched, QEvent* event)
 bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
 {
     // A gesture whose release never came, as when the window lost the mouse, ends here.
-    if (m_state != State::Idle)
-        finish();
+    interrupt();
     if (event.button() != Qt::LeftButton)
         return false;
     if (const auto* handle = qobject_cast<SelectionHandle*>(source)) {
