@@ -14,6 +14,7 @@
 #include "gui/ViewMenu.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
+#include "gui/dialogs/SaveLayout.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
@@ -30,7 +31,6 @@
 #include "widgets/TRxSpinEdit.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -350,16 +350,8 @@ void TForm1::openLayoutFile(const QString& fileName)
 
 void TForm1::Speichern1Click()
 {
-    const std::optional<QString> fileName = saveDialog()->execute();
-    if (!fileName)
-        return;
-    // An exception must not leave a handler through Qt's event loop, so the failure is shown
-    // here, where it would leave the handler, as the application's error display shows any.
-    try {
-        tarvilo::WriteLayoutFile(QFile::encodeName(*fileName).toStdString(), *m_previews);
-    } catch (const std::exception& error) {
-        ShowApplicationError(this, QFile::decodeName(error.what()));
-    }
+    if (const std::optional<QString> fileName = saveDialog()->execute())
+        SaveLayout(this, *fileName, *m_previews);
 }
 
 void TForm1::Button4Click()
