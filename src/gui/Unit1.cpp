@@ -12,6 +12,7 @@
 #include "gui/PushButton.h"
 #include "gui/SkinFonts.h"
 #include "gui/ViewMenu.h"
+#include "gui/dialogs/FocusAfterDialogs.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/SaveLayout.h"
@@ -121,6 +122,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
     connect(m_history, &LayoutHistory::heldStepRequested, m_editing, &DirectEditing::endGesture);
     NameForAssistiveTechnology(*this);
+    new FocusAfterDialogs(this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
