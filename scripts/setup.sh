@@ -15,6 +15,8 @@ packages=(
   # tests, fuzzing and benchmarks
   libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
   xvfb xauth xdotool libxcb1-dev strace openbox
+  # Qt's Wayland plugin and a Wayland compositor to run the program under
+  qt6-wayland weston
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
 )
