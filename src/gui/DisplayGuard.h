@@ -5,8 +5,11 @@
 
 // While it lives, a failure of Qt to reach a display ends the program with one German sentence
 // on standard error and exit status 1 instead of Qt's abort; meant to wrap the construction of
-// the application object. Other messages are held back meanwhile, so that a failure shows the
-// sentence alone, and passed on or dropped when the guard ends.
+// the application object. Where QT_QPA_PLATFORM names a platform whose plugin is not installed,
+// the sentence names that plugin and the Debian package that brings it. Other messages are held
+// back meanwhile, so that a failure shows the sentence alone, and passed on or dropped when the
+// guard ends; only where QT_QPA_PLATFORM asked for a platform by name, Qt's own messages and
+// reason follow the sentence.
 class DisplayGuard
 {
 public:
@@ -18,7 +21,7 @@ public:
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 
-    // The sentence shown when there is no display.
+    // The sentence shown when there is no display and no plugin is missing.
     static const char* message();
 
 private:
