@@ -2,9 +2,9 @@
 // Drags zoomin (48 × 35) across the map screen and back in 1,000 pointer steps through the main
 // window, as the mouse would, and prints the time per step, painting included, at the zoom factor
 // given (1 to 4, 1 without). Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR]
-#include "gui/ApplicationSetup.h"
-#include "gui/PreviewControls.h"
+#include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/PreviewZoom.h"
 #include "widgets/BiControl.h"
 

@@ -3,11 +3,11 @@
 // window with that layout loaded; options ask for one of the modes without a window (see
 // RunCommandLine).
 
-#include "gui/ApplicationSetup.h"
-#include "gui/CommandLine.h"
-#include "gui/DisplayGuard.h"
-#include "gui/FileNameBytes.h"
+#include "app/ApplicationSetup.h"
+#include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
 #include "gui/Unit1.h"
+#include "gui/files/FileNameBytes.h"
 #include "gui/preview/PreviewZoom.h"
 
 #include <QApplication>

@@ -1,29 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/Unit1.h"
 
-#include "gui/AccessibleNames.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/BevelPanel.h"
-#include "gui/CaptionLabel.h"
-#include "gui/FileNameBytes.h"
-#include "gui/Notebook.h"
-#include "gui/Pictures.h"
-#include "gui/PreviewControls.h"
-#include "gui/PushButton.h"
-#include "gui/SkinFonts.h"
-#include "gui/ViewMenu.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/editing/ElementSelection.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/SelectionCommands.h"
 #include "gui/editing/StepNames.h"
+#include "gui/files/FileNameBytes.h"
+#include "gui/form/AccessibleNames.h"
+#include "gui/form/BevelPanel.h"
+#include "gui/form/CaptionLabel.h"
+#include "gui/form/Notebook.h"
+#include "gui/form/Pictures.h"
+#include "gui/form/PreviewControls.h"
+#include "gui/form/ProgramTitle.h"
+#include "gui/form/PushButton.h"
+#include "gui/form/SkinFonts.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionOverlay.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -37,6 +39,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 QString active_element;
@@ -61,9 +64,15 @@ Control* placed(const char* name, const QRect& rect, Arguments&&... arguments)
     return control;
 }
 
-QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
+// The screens' names, also for assistive technology.
+const QString SchematicScreenName = QStringLiteral("Schemaansicht");
+const QString MapScreenName = QStringLiteral("Kartenansicht");
+
+QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect,
+                     const QString& accessibleName)
 {
     auto* panel = placed<QWidget>(name, rect, page);
+    panel->setAccessibleName(accessibleName);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     panel->setPalette(colours);
@@ -71,15 +80,13 @@ QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
     return panel;
 }
 
-const tarvilo::TSkinElement* selectedElement()
-{
-    return tarvilo::FindBySection(active_element.toStdString());
-}
-
 QLabel* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
 {
     auto* image = placed<QLabel>(name, QRect(position, QSize(240, 320)), screen);
+    image->setAccessibleName(QStringLiteral("Hintergrund der ") + screen->accessibleName());
     image->setPixmap(QPixmap::fromImage(Picture(picture)));
+    // A press on the picture is one on the screen, where it may start a selecting frame.
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;
 }
 
@@ -113,23 +120,40 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     createEditingColumn(page);
     createScreens(page);
+    m_selection = new ElementSelection(this);
+    connect(m_selection, &ElementSelection::activeChanged, this, &TForm1::followActiveElement);
     m_history = new LayoutHistory(*m_previews, this);
     buildMenu();
     connectCommands();
-    m_editing = new DirectEditing(*this);
-    connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
-    connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
-    connect(m_history, &LayoutHistory::heldStepRequested, m_editing, &DirectEditing::endGesture);
-    NameForAssistiveTechnology(*this);
+    createEditing();
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
 }
 
+void TForm1::createEditing()
+{
+    m_editing = new DirectEditing(*m_previews, *m_selection, Panel3, Panel2, this);
+    MainMenu1->insertMenu(Info1, &m_editing->menu());
+    connect(m_editing, &DirectEditing::selectRequested, this, &TForm1::btn_routeClick);
+    connect(m_editing, &DirectEditing::rectShown, this, &TForm1::fill_value_fields);
+    connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
+    connect(m_editing, &DirectEditing::elementsEdited, m_history, &LayoutHistory::recordEdits);
+    connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
+    connect(m_history, &LayoutHistory::heldStepRequested, m_editing, &DirectEditing::endGesture);
+
+    m_selectionCommands = new SelectionCommands(*m_previews, *m_selection, *m_history,
+                                                m_editing->menu(), {Panel3, Panel2}, this);
+    connect(m_selectionCommands, &SelectionCommands::selectRequested, this,
+            &TForm1::btn_routeClick);
+    connect(m_selectionCommands, &SelectionCommands::resetRequested, this, &TForm1::reset_element);
+    connect(m_selectionCommands, &SelectionCommands::arranged, this, &TForm1::showActiveRect);
+}
+
 void TForm1::createView()
 {
     // The zoom takes the window at its design size.
-    m_zoom = new PreviewZoom(*this);
+    m_zoom = new PreviewZoom(*this, *m_previews, {Panel3, Image1}, {Panel2, Image2});
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
@@ -182,6 +206,10 @@ void TForm1::createEditingColumn(QWidget* page)
     lbl_element = label(GroupBox3, "lbl_element", QStringLiteral("- - - - - - - - - - - -"),
                         QPoint(9, 17), 15);
 
+    for (auto [caption, field] :
+         {std::pair{Label1, breite}, {Label2, hoehe}, {Label3, posx}, {Label4, posy}})
+        NameAfterLabel(caption, field);
+
     // X and Y come before width and height, although their box stands below.
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, posx);
@@ -192,9 +220,9 @@ void TForm1::createEditingColumn(QWidget* page)
 
 void TForm1::createScreens(QWidget* page)
 {
-    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324));
+    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324), SchematicScreenName);
     Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
-    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324));
+    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324), MapScreenName);
     Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
 
     // Above the background pictures, in each screen's stacking order.
@@ -251,6 +279,7 @@ LayoutFileDialog* TForm1::saveDialog()
 void TForm1::FormShow()
 {
     nb_karte->setActivePage(u"karte");
+    m_selection->clear();
     // Eight dashes, not the label's twelve: see createEditingColumn().
     active_element = QStringLiteral("- - - - - - - -");
 }
@@ -285,14 +314,24 @@ void TForm1::fill_value_fields(const tarvilo::TElementRect& rect)
 
 void TForm1::showActiveRect()
 {
-    if (const tarvilo::TSkinElement* element = selectedElement())
+    if (const tarvilo::TSkinElement* element = m_selection->active())
         fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
+}
+
+void TForm1::followActiveElement(const tarvilo::TSkinElement* element)
+{
+    // Without an element, the text that names none once the window is shown: see FormShow().
+    active_element =
+        element ? QString::fromLatin1(element->Section) : QStringLiteral("- - - - - - - -");
+    lbl_element->setCaption(active_element);
+    showActiveRect();
 }
 
 void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
 {
     if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(Sender)) {
-        active_element = QString::fromLatin1(element->Section);
+        m_selection->selectOnly(*element);
+        // Also when it was active already: a click puts back what was typed into the fields.
         fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
     }
     lbl_element->setCaption(active_element);
@@ -300,7 +339,7 @@ void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
 
 void TForm1::set_value()
 {
-    const tarvilo::TSkinElement* element = selectedElement();
+    const tarvilo::TSkinElement* element = m_selection->active();
     if (!element)
         return;
     m_history->record(ApplyValuesStep(element->Section), [this, element] {
@@ -320,7 +359,7 @@ void TForm1::breiteKeyPress(QChar Key)
 
 void TForm1::reset_element()
 {
-    const tarvilo::TSkinElement* element = selectedElement();
+    const tarvilo::TSkinElement* element = m_selection->active();
     if (!element)
         return;
     m_history->record(ResetElementStep(element->Section), [this, element] {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "layout/PreviewControl.h"
+#include "layout/SkinElements.h"
 #include "layout/TElementRect.h"
 
 #include <QMainWindow>
@@ -10,6 +11,8 @@
 class BevelPanel;
 class CaptionLabel;
 class DirectEditing;
+class ElementSelection;
+class SelectionCommands;
 class LayoutFileDialog;
 class LayoutHistory;
 class Notebook;
@@ -40,6 +43,12 @@ public:
 
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
+
+    // The selected elements and the active one among them, which active_element names.
+    ElementSelection& selection() { return *m_selection; }
+
+    // Arranging the selected elements, selecting all or none, and the previews' context menu.
+    SelectionCommands& selectionCommands() { return *m_selectionCommands; }
 
     // Moving, resizing and choosing elements directly on the previews.
     DirectEditing& editing() { return *m_editing; }
@@ -150,14 +159,20 @@ private:
     void createScreens(QWidget* page);
     void buildMenu();
     void connectCommands();
+    void createEditing();
     void createView();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
+    // The one place that sets active_element: to the element the selection made active, shown
+    // in the label and the fields, or to the text that names none.
+    void followActiveElement(const tarvilo::TSkinElement* element);
 
     PreviewControls* m_previews = nullptr;
+    ElementSelection* m_selection = nullptr;
     LayoutHistory* m_history = nullptr;
     DirectEditing* m_editing = nullptr;
+    SelectionCommands* m_selectionCommands = nullptr;
 
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/DisplayGuard.h"
+#include "app/DisplayGuard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/PreviewControls.h"
+#include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
-#include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 

@@ -35,8 +35,9 @@ ElementMenu::ElementMenu(QWidget* parent)
     setAccessibleName(QStringLiteral("Element"));
     m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     createStepActions();
+    createSelectionActions();
     createNudgeActions();
-    addSeparator();
+    m_elementsStart = addSeparator();
     createElementActions();
 }
 
@@ -48,6 +49,22 @@ void ElementMenu::createStepActions()
     QAction* previous = addAction(QStringLiteral("&Vorheriges Element"));
     previous->setShortcut(QKeySequence(Qt::ALT | Qt::Key_PageUp));
     connect(previous, &QAction::triggered, this, [this] { emit stepRequested(-1); });
+}
+
+void ElementMenu::createSelectionActions()
+{
+    // Ctrl+A stays the value fields' own.
+    m_selectAll = addAction(QStringLiteral("Alle aus&wählen"));
+    m_selectAll->setObjectName(QStringLiteral("selectAll"));
+    m_selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    m_clearSelection = addAction(QStringLiteral("Auswahl auf&heben"));
+    m_clearSelection->setObjectName(QStringLiteral("clearSelection"));
+    m_clearSelection->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+}
+
+void ElementMenu::addSelectionMenu(QMenu* menu)
+{
+    insertMenu(m_elementsStart, menu);
 }
 
 void ElementMenu::createNudgeActions()

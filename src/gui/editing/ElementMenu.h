@@ -10,9 +10,10 @@ class QAction;
 class QActionGroup;
 
 // The menu "&Element": the twenty elements by their section names in catalogue order, the
-// active one checked; the next and the previous element (Alt+Bild↓, Alt+Bild↑); and moving the
-// active element by 1 pixel (Alt+arrow) or 10 pixels (Alt+Shift+arrow). It only asks: the window
-// decides what choosing and moving do.
+// active one checked; the next and the previous element (Alt+Bild↓, Alt+Bild↑); selecting all
+// elements (Ctrl+Umschalt+A) and none (Ctrl+Umschalt+D); and moving the selected elements by 1
+// pixel (Alt+arrow) or 10 pixels (Alt+Shift+arrow). It only asks: the window decides what
+// choosing, selecting and moving do.
 class ElementMenu : public QMenu
 {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
     // Marks the entry of the element at that catalogue index with a warning icon and the finding
     // as its status tip; an empty finding removes both.
     void showFinding(std::size_t index, const QString& finding);
+
+    // Places the menu of commands on the selection after the entries that move it.
+    void addSelectionMenu(QMenu* menu);
+
+    // "Alle aus&wählen" and "Auswahl auf&heben".
+    QAction* selectAll() const { return m_selectAll; }
+    QAction* clearSelection() const { return m_clearSelection; }
 
     // The entry of the element at that catalogue index.
     QAction* elementAction(std::size_t index) const { return m_elements[index]; }
@@ -42,9 +50,13 @@ signals:
 
 private:
     void createStepActions();
+    void createSelectionActions();
     void createNudgeActions();
     void createElementActions();
 
     QActionGroup* m_group;
+    QAction* m_selectAll = nullptr;
+    QAction* m_clearSelection = nullptr;
+    QAction* m_elementsStart = nullptr;
     std::array<QAction*, tarvilo::SkinElementCount> m_elements{};
 };

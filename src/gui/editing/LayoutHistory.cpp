@@ -5,6 +5,7 @@
 #include "gui/editing/StepNames.h"
 
 #include <QAction>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -115,6 +116,25 @@ void LayoutHistory::recordEdit(const tarvilo::TSkinElement& element,
         recordNudge(element, before, after);
     else
         recordGesture(element, before, after);
+}
+
+void LayoutHistory::recordEdits(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit)
+{
+    std::vector<ControlChange> changes;
+    for (const ElementEdit& each : edits) {
+        const std::vector<ControlChange> element =
+            elementChanges(*each.element, each.before, each.after);
+        changes.insert(changes.end(), element.begin(), element.end());
+    }
+    if (std::ranges::all_of(
+            changes, [](const ControlChange& change) { return change.before == change.after; }))
+        return;
+    const QString text = GroupMoveStep(edits.size());
+    if (edit == DirectEditing::Edit::Nudge)
+        push(new NudgeCommand(text, m_controls, std::move(changes), NudgeCommand::Clock::now(),
+                              m_historyMoves));
+    else
+        push(new LayoutCommand(text, m_controls, std::move(changes)));
 }
 
 void LayoutHistory::recordGesture(const tarvilo::TSkinElement& element,

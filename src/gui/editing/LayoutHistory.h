@@ -46,6 +46,10 @@ public:
     void recordEdit(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                     const tarvilo::TElementRect& after, DirectEditing::Edit edit);
 
+    // Records a finished drag or nudge of several elements as one step, a nudge merged into the
+    // step of the nudges of the same elements before it as NudgeCommand tells.
+    void recordEdits(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit);
+
     // Records a finished drag or resize that gave the element's controls the rectangle after in
     // place of before as one step, named after the element and whether its size changed.
     void recordGesture(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,

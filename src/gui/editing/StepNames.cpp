@@ -30,3 +30,8 @@ QString ResizeStep(std::string_view section)
 {
     return QStringLiteral("Größe von %1 ändern").arg(QString::fromLatin1(section));
 }
+
+QString GroupMoveStep(std::size_t count)
+{
+    return QStringLiteral("%1 Elemente verschieben").arg(count);
+}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/LayoutOverlay.h"
 
-#include "gui/PreviewControls.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PixelGrid.h"
 #include "gui/preview/ScreenMapping.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/LayoutWarnings.h"
 
-#include "gui/PreviewControls.h"
+#include "gui/form/PreviewControls.h"
 #include "layout/RectFindings.h"
 #include "widgets/BiControl.h"
 

@@ -7,10 +7,11 @@
 #include <QSize>
 #include <vector>
 
+class PreviewControls;
 class QLabel;
+class QMainWindow;
 class QScrollArea;
 class QWidget;
-class TForm1;
 
 // The zoom of the two screen previews. At a factor above 1 both screens, their background
 // pictures and their controls are enlarged by that whole factor with sharp pixels, the editing
@@ -25,8 +26,17 @@ public:
     static constexpr int MinFactor = 1;
     static constexpr int MaxFactor = 4;
 
-    // Takes the window as it was built, at factor 1 and at its design size.
-    explicit PreviewZoom(TForm1& form);
+    // A screen's panel and its background picture, one of the panel's children.
+    struct ScreenParts
+    {
+        QWidget* panel = nullptr;
+        QLabel* background = nullptr;
+    };
+
+    // Takes the window as it was built, at factor 1 and at its design size: its central widget
+    // frames the page that holds the two screens, left and right, and the parts between them.
+    PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left,
+                ScreenParts right);
 
     int factor() const { return m_factor; }
 
@@ -63,7 +73,9 @@ private:
     void placePage();
     void fitWindow();
 
-    TForm1& m_form;
+    QMainWindow& m_window;
+    PreviewControls& m_previews;
+    QWidget* m_frame;
     Screen m_left;
     Screen m_right;
     std::vector<ColumnPart> m_column;

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace {
 // Magenta stands out on the black buttons as well as on the pale maps; the guides differ from it.
 const QColor OutlineColour(255, 0, 255);
 const QColor GuideColour(0, 150, 255);
+const QColor FrameFill(0, 150, 255, 48);
 
 // The frame lies outside the element, so that the element's own edge stays visible.
 constexpr int FrameWidth = 2;
@@ -69,6 +71,22 @@ void SelectionOverlay::setSelection(const std::optional<tarvilo::TElementRect>& 
     m_selection = rect;
     placeHandles();
     update(before | selectionRegion());
+}
+
+void SelectionOverlay::setCompanions(const std::vector<tarvilo::TElementRect>& rects)
+{
+    if (rects == m_companions)
+        return;
+    m_companions = rects;
+    update();
+}
+
+void SelectionOverlay::setFrame(const std::optional<QRect>& frame)
+{
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    update();
 }
 
 void SelectionOverlay::setGuides(const std::vector<GuideLine>& guides)
@@ -190,6 +208,24 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     for (const GuideLine& guide : m_guides)
         painter.fillRect(guideRect(guide), GuideColour);
+    // One widget pixel outside each companion, dashed so that it differs from the active frame.
+    QPen dashes(OutlineColour, 1, Qt::DashLine);
+    dashes.setCosmetic(true);
+    for (const tarvilo::TElementRect& rect : m_companions) {
+        const QRect area = m_mapping.toWidget(rect);
+        if (area.isEmpty())
+            continue;
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(-1, -1, 0, 0));
+        painter.setPen(dashes);
+        painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    }
+    if (m_frame) {
+        painter.setPen(GuideColour);
+        painter.setBrush(FrameFill);
+        painter.drawRect(m_frame->adjusted(0, 0, -1, -1));
+    }
     if (!m_selection)
         return;
     if (showsMarker()) {

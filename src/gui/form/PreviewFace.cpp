@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/PreviewFace.h"
+#include "gui/form/PreviewFace.h"
 
-#include "gui/SkinFonts.h"
+#include "gui/form/SkinFonts.h"
 
 #include <algorithm>
 

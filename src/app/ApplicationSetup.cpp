@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/ApplicationSetup.h"
+#include "app/ApplicationSetup.h"
 
-#include "gui/SkinFonts.h"
+#include "gui/form/SkinFonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-QString ProgramTitle()
-{
-    return QStringLiteral("Tarvilo V" TARVILO_VERSION);
-}
 
 void SetUpApplication(QApplication& application)
 {

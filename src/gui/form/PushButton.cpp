@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/PushButton.h"
+#include "gui/form/PushButton.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/Notebook.h"
+#include "gui/form/Notebook.h"
 
 Notebook::Notebook(QWidget* parent) : QStackedWidget(parent) {}
 

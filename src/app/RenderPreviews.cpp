@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/RenderPreviews.h"
+#include "app/RenderPreviews.h"
 
 #include "gui/Unit1.h"
 

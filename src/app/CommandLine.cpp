@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "gui/FileNameBytes.h"
-#include "gui/RenderPreviews.h"
+#include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
+#include "gui/files/FileNameBytes.h"
 #include "gui/preview/PreviewZoom.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/CaptionLabel.h"
+#include "gui/form/CaptionLabel.h"
 
 #include <QEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/ViewMenu.h"
+#include "gui/preview/ViewMenu.h"
 
 #include "gui/preview/PreviewZoom.h"
 

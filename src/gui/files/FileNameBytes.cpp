@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/FileNameBytes.h"
+#include "gui/files/FileNameBytes.h"
 
 namespace {
 

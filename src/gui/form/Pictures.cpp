@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/Pictures.h"
+#include "gui/form/Pictures.h"
 
 #include <QImageReader>
 #include <QPixmap>

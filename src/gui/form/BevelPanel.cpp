@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/BevelPanel.h"
+#include "gui/form/BevelPanel.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/PreviewControls.h"
+#include "gui/form/PreviewControls.h"
 
-#include "gui/Pictures.h"
-#include "gui/PreviewFace.h"
-#include "gui/SkinFonts.h"
+#include "gui/form/Pictures.h"
+#include "gui/form/PreviewFace.h"
+#include "gui/form/SkinFonts.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TBI_ImageButton.h"

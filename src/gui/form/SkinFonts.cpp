@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/SkinFonts.h"
+#include "gui/form/SkinFonts.h"
 
 #include <QString>
 
