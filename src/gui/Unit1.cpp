@@ -28,15 +28,14 @@
 #include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
+#include "widgets/PixelPicture.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <utility>
@@ -80,11 +79,11 @@ QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect,
     return panel;
 }
 
-QLabel* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
+PixelPicture* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
 {
-    auto* image = placed<QLabel>(name, QRect(position, QSize(240, 320)), screen);
+    auto* image = placed<PixelPicture>(name, QRect(position, QSize(240, 320)), screen);
     image->setAccessibleName(QStringLiteral("Hintergrund der ") + screen->accessibleName());
-    image->setPixmap(QPixmap::fromImage(Picture(picture)));
+    image->setPicture(Picture(picture));
     // A press on the picture is one on the screen, where it may start a selecting frame.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;

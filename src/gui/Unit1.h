@@ -4,6 +4,8 @@
 #include "layout/PreviewControl.h"
 #include "layout/SkinElements.h"
 #include "layout/TElementRect.h"
+// Complete, for whoever reads the background pictures through the window as widgets.
+#include "widgets/PixelPicture.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,7 +24,6 @@ class LayoutWarnings;
 class PushButton;
 class QAction;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QShowEvent;
@@ -86,7 +87,7 @@ public:
     Notebook* nb_karte;
     TBI_Button* BI_Button1;
     QWidget* Panel3;
-    QLabel* Image1;
+    PixelPicture* Image1;
     PushButton* Button3;
     PushButton* Button2;
     QGroupBox* GroupBox1;
@@ -102,7 +103,7 @@ public:
     QGroupBox* GroupBox3;
     CaptionLabel* lbl_element;
     QWidget* Panel2;
-    QLabel* Image2;
+    PixelPicture* Image2;
 
     // Shows the rectangle in the four value fields, replacing whatever was typed there.
     void fill_value_fields(const tarvilo::TElementRect& rect);

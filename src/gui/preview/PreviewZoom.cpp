@@ -4,9 +4,9 @@
 #include "gui/form/PreviewControls.h"
 #include "layout/PreviewControl.h"
 #include "widgets/BiControl.h"
+#include "widgets/PixelPicture.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,11 +16,6 @@
 #include <utility>
 
 namespace {
-
-QRect scaled(const QRect& rect, int factor)
-{
-    return {rect.topLeft() * factor, rect.size() * factor};
-}
 
 int bottomAt(const QRect& design, int factor)
 {
@@ -36,7 +31,7 @@ PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenP
 {
     const auto screen = [](ScreenParts parts) {
         return Screen{parts.panel, parts.panel->geometry(), parts.background,
-                      parts.background->geometry(), parts.background->pixmap()};
+                      parts.background->pos()};
     };
     m_left = screen(left);
     m_right = screen(right);
@@ -77,9 +72,8 @@ void PreviewZoom::layOutPage()
         const int left = screen->design.left() + (screen == &m_right ? shift : 0);
         screen->panel->setGeometry(left, screen->design.top(), screen->design.width() * m_factor,
                                    screen->design.height() * m_factor);
-        screen->background->setPixmap(screen->picture.scaled(
-            screen->picture.size() * m_factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        screen->background->setGeometry(scaled(screen->backgroundDesign, m_factor));
+        screen->background->setZoom(m_factor);
+        screen->background->move(screen->backgroundDesign * m_factor);
     }
     for (const ColumnPart& part : m_column)
         part.widget->move(part.designLeft + shift, part.widget->y());

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <vector>
 
+class PixelPicture;
 class PreviewControls;
-class QLabel;
 class QMainWindow;
 class QScrollArea;
 class QWidget;
@@ -30,7 +29,7 @@ public:
     struct ScreenParts
     {
         QWidget* panel = nullptr;
-        QLabel* background = nullptr;
+        PixelPicture* background = nullptr;
     };
 
     // Takes the window as it was built, at factor 1 and at its design size: its central widget
@@ -59,9 +58,8 @@ private:
     {
         QWidget* panel = nullptr;
         QRect design;
-        QLabel* background = nullptr;
-        QRect backgroundDesign;
-        QPixmap picture;
+        PixelPicture* background = nullptr;
+        QPoint backgroundDesign;
     };
     struct ColumnPart
     {
