@@ -31,6 +31,7 @@
 #include "widgets/PixelPicture.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -152,7 +153,8 @@ void TForm1::createEditing()
 void TForm1::createView()
 {
     // The zoom takes the window at its design size.
-    m_zoom = new PreviewZoom(*this, *m_previews, {Panel3, Image1}, {Panel2, Image2});
+    m_zoom = new PreviewZoom(*this, *m_previews, {Panel3, Image1}, {Panel2, Image2},
+                             {BI_Button1, Button3, Button2, GroupBox1, GroupBox2, GroupBox3});
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
@@ -289,7 +291,7 @@ void TForm1::showEvent(QShowEvent* event)
     // Spontaneous show events come back from being minimised; the form is shown only once.
     if (event->spontaneous())
         return;
-    if (!m_centred && !isMaximized()) {
+    if (!m_centred && !isMaximized() && PlacesOwnWindows()) {
         centreOnScreen();
         m_centred = true;
     }

@@ -5,6 +5,7 @@
 #include "layout/PreviewControl.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -25,7 +27,7 @@ int bottomAt(const QRect& design, int factor)
 } // namespace
 
 PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left,
-                         ScreenParts right)
+                         ScreenParts right, const std::vector<QWidget*>& column)
     : QObject(&window), m_window(window), m_previews(previews), m_frame(window.centralWidget()),
       m_designWindowSize(window.size())
 {
@@ -35,11 +37,8 @@ PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenP
     };
     m_left = screen(left);
     m_right = screen(right);
-    for (QWidget* part :
-         left.panel->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (part != m_left.panel && part != m_right.panel)
-            m_column.push_back({part, part->x()});
-    }
+    for (QWidget* part : column)
+        m_column.push_back({part, part->x()});
 }
 
 QSize PreviewZoom::windowSizeFor(int factor) const
@@ -114,22 +113,68 @@ void PreviewZoom::placePage()
 
 void PreviewZoom::fitWindow()
 {
-    const QSize wanted = windowSizeFor(m_factor);
-    const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
-    const QRect available = m_window.screen()->availableGeometry();
-    if (wanted.width() + frame.width() > available.width() ||
-        wanted.height() + frame.height() > available.height()) {
+    // The compositor's answer to the last change of state sizes the window for the factor then.
+    if (m_sizeAwaitsCompositor)
+        return;
+    if (!fitsOnScreen(windowSizeFor(m_factor))) {
         m_maximisedForZoom = m_maximisedForZoom || !m_window.isMaximized();
+        m_sizeAwaitsCompositor = false;
         m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
         return;
     }
-    if (m_maximisedForZoom)
-        m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);
-    m_maximisedForZoom = false;
-    m_window.resize(wanted);
-    if (!m_window.isVisible())
+    if (!m_window.isMaximized()) {
+        takeSize();
+        return;
+    }
+    // Whoever else maximised the window wants it so; the page fits or scrolls.
+    if (std::exchange(m_maximisedForZoom, false))
+        leaveMaximised();
+}
+
+bool PreviewZoom::fitsOnScreen(QSize wanted) const
+{
+    // Where the window stands only the compositor knows: grown, it might reach beyond the screen.
+    if (!PlacesOwnWindows() && m_factor > MinFactor)
+        return false;
+    const QSize framed = wanted + m_window.frameGeometry().size() - m_window.geometry().size();
+    const QSize available = m_window.screen()->availableGeometry().size();
+    return framed.width() <= available.width() && framed.height() <= available.height();
+}
+
+void PreviewZoom::leaveMaximised()
+{
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);
+    QWindow* shown = m_window.windowHandle();
+    if (PlacesOwnWindows() || !shown || !m_window.isVisible()) {
+        takeSize();
+        return;
+    }
+    // A compositor ends the connection of a window that sizes itself while the compositor holds
+    // it maximised: the size waits for the compositor to let go (eventFilter).
+    m_sizeAwaitsCompositor = true;
+    shown->installEventFilter(this);
+}
+
+bool PreviewZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    // The compositor's answer comes as a spontaneous change of state; the window's own wish to
+    // leave the maximised state, sent before, changed its state already.
+    if (m_sizeAwaitsCompositor && watched == m_window.windowHandle() &&
+        event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        !(m_window.windowHandle()->windowStates() & Qt::WindowMaximized)) {
+        m_sizeAwaitsCompositor = false;
+        takeSize();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PreviewZoom::takeSize()
+{
+    m_window.resize(windowSizeFor(m_factor));
+    if (!m_window.isVisible() || !PlacesOwnWindows())
         return;
     // Grown where it stands, the window may reach beyond the screen: it moves back onto it.
+    const QRect available = m_window.screen()->availableGeometry();
     QRect placed = m_window.frameGeometry();
     placed.moveRight(std::min(placed.right(), available.right()));
     placed.moveBottom(std::min(placed.bottom(), available.bottom()));

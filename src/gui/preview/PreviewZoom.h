@@ -15,8 +15,10 @@ class QWidget;
 // The zoom of the two screen previews. At a factor above 1 both screens, their background
 // pictures and their controls are enlarged by that whole factor with sharp pixels, the editing
 // column keeps its size and moves along between them, and the window grows to fit the page; where
-// the screen's available area is too small, the window is maximised and the page scrolls. At 1
-// the window is exactly as built. The rectangles of the controls stay in unzoomed pixels.
+// the screen's available area is too small, or where the compositor places the windows and the
+// grown window could reach beyond the screen (PlacesOwnWindows), the window is maximised and the
+// page scrolls. At 1 the window is exactly as built. A window the user has maximised stays so.
+// The rectangles of the controls stay in unzoomed pixels.
 class PreviewZoom : public QObject
 {
     Q_OBJECT
@@ -33,9 +35,10 @@ public:
     };
 
     // Takes the window as it was built, at factor 1 and at its design size: its central widget
-    // frames the page that holds the two screens, left and right, and the parts between them.
-    PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left,
-                ScreenParts right);
+    // frames the page that holds the two screens, left and right, and the column of widgets
+    // between them.
+    PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left, ScreenParts right,
+                const std::vector<QWidget*>& column);
 
     int factor() const { return m_factor; }
 
@@ -67,9 +70,13 @@ private:
         int designLeft = 0;
     };
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void layOutPage();
     void placePage();
     void fitWindow();
+    bool fitsOnScreen(QSize wanted) const;
+    void leaveMaximised();
+    void takeSize();
 
     QMainWindow& m_window;
     PreviewControls& m_previews;
@@ -80,5 +87,6 @@ private:
     QSize m_designWindowSize;
     QScrollArea* m_scroller = nullptr;
     bool m_maximisedForZoom = false;
+    bool m_sizeAwaitsCompositor = false;
     int m_factor = MinFactor;
 };
