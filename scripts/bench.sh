@@ -105,13 +105,14 @@ done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
         compare("reset / safe_save_floor", "reset", "floor", 1.1)
     }'
 
-# Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %:
-# time per step.
+# Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %,
+# and all twenty elements together at 400 %: time per step.
 echo
 cmake --build "$build" --target drag_bench -j 2 >/dev/null
 for factor in 1 4; do
     QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" "$factor"
 done
+QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" 4 all
 
 # The undo history's memory per step.
 echo
