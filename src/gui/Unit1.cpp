@@ -28,6 +28,7 @@
 #include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
+#include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
@@ -157,6 +158,11 @@ void TForm1::createView()
                              {BI_Button1, Button3, Button2, GroupBox1, GroupBox2, GroupBox3});
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
+    for (QWidget* screen : {Panel3, Panel2})
+        m_viewMenu->zoomByWheelOver(screen);
+    // The controls keep the mouse's events from their screen.
+    for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
+        m_viewMenu->zoomByWheelOver(m_previews->widget(control));
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
     // The element would jump under the mouse as the page is laid out anew.
     connect(m_zoom, &PreviewZoom::factorAboutToChange, m_editing, &DirectEditing::endGesture);

@@ -321,7 +321,7 @@ void ZoomTest::menu()
         QVERIFY(view.zoomFactors[i]->isCheckable());
         QCOMPARE(view.zoomFactors[i]->isChecked(), i == 0);
     }
-    QCOMPARE(view.zoomIn->text(), QStringLiteral("&Vergrößern"));
+    QCOMPARE(view.zoomIn->text(), QStringLiteral("Ver&größern"));
     QCOMPARE(view.zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     QCOMPARE(view.zoomOut->text(), QStringLiteral("Ver&kleinern"));
     QCOMPARE(view.zoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));

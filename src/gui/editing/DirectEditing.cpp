@@ -56,6 +56,7 @@ DirectEditing::DirectEditing(PreviewControls& previews, ElementSelection& select
     connect(m_menu, &ElementMenu::elementChosen, this, &DirectEditing::select);
     connect(m_menu, &ElementMenu::stepRequested, this, &DirectEditing::step);
     connect(m_menu, &ElementMenu::nudgeRequested, this, &DirectEditing::nudge);
+    showSelection();
 }
 
 void DirectEditing::select(const tarvilo::TSkinElement& element)

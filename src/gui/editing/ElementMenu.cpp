@@ -12,15 +12,17 @@ struct Nudge
 {
     const char* text;
     Qt::Key key;
+    // With Alt+Shift, a second key for the larger step: window managers take Alt+Shift+arrow.
+    Qt::Key letter;
     int dx;
     int dy;
 };
 
 constexpr std::array<Nudge, 4> Nudges{{
-    {"nach &links", Qt::Key_Left, -1, 0},
-    {"nach &rechts", Qt::Key_Right, 1, 0},
-    {"nach &oben", Qt::Key_Up, 0, -1},
-    {"nach &unten", Qt::Key_Down, 0, 1},
+    {"nach &links", Qt::Key_Left, Qt::Key_A, -1, 0},
+    {"nach &rechts", Qt::Key_Right, Qt::Key_D, 1, 0},
+    {"nach &oben", Qt::Key_Up, Qt::Key_W, 0, -1},
+    {"nach &unten", Qt::Key_Down, Qt::Key_S, 0, 1},
 }};
 
 // A larger step with Shift, as the value fields' page keys step further than their arrows.
@@ -69,7 +71,7 @@ void ElementMenu::addSelectionMenu(QMenu* menu)
 
 void ElementMenu::createNudgeActions()
 {
-    QMenu* nudges = addMenu(QStringLiteral("&Verschieben"));
+    QMenu* nudges = addMenu(QStringLiteral("Ver&schieben"));
     nudges->setObjectName(QStringLiteral("Verschieben1"));
     nudges->setAccessibleName(QStringLiteral("Verschieben"));
     for (const int distance : {1, LargeStep}) {
@@ -82,7 +84,11 @@ void ElementMenu::createNudgeActions()
             if (distance != 1)
                 text.remove(u'&');
             QAction* action = nudges->addAction(text);
-            action->setShortcut(QKeySequence(modifiers | nudge.key));
+            QList<QKeySequence> keys{QKeySequence(modifiers | nudge.key)};
+            if (distance != 1)
+                keys << QKeySequence(modifiers | nudge.letter);
+            action->setShortcuts(keys);
+            m_nudges.push_back(action);
             connect(action, &QAction::triggered, this, [this, nudge, distance] {
                 emit nudgeRequested(nudge.dx * distance, nudge.dy * distance);
             });
@@ -105,6 +111,8 @@ void ElementMenu::createElementActions()
 
 void ElementMenu::showActive(const tarvilo::TSkinElement* element)
 {
+    for (QAction* nudge : m_nudges)
+        nudge->setEnabled(element != nullptr);
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
         m_elements[i]->setChecked(element == &tarvilo::SkinElements[i]);
 }

@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <array>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -12,8 +13,8 @@ class QActionGroup;
 // The menu "&Element": the twenty elements by their section names in catalogue order, the
 // active one checked; the next and the previous element (Alt+Bild↓, Alt+Bild↑); selecting all
 // elements (Ctrl+Umschalt+A) and none (Ctrl+Umschalt+D); and moving the selected elements by 1
-// pixel (Alt+arrow) or 10 pixels (Alt+Shift+arrow). It only asks: the window decides what
-// choosing, selecting and moving do.
+// pixel (Alt+arrow) or 10 pixels (Alt+Shift+arrow, or Alt+Shift+W, A, S, D), greyed out while
+// none is. It only asks: the window decides what choosing, selecting and moving do.
 class ElementMenu : public QMenu
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ class ElementMenu : public QMenu
 public:
     explicit ElementMenu(QWidget* parent = nullptr);
 
-    // Checks the element's entry, or none.
+    // Checks the element's entry, or none, and enables moving while there is one.
     void showActive(const tarvilo::TSkinElement* element);
 
     // Marks the entry of the element at that catalogue index with a warning icon and the finding
@@ -58,5 +59,6 @@ private:
     QAction* m_selectAll = nullptr;
     QAction* m_clearSelection = nullptr;
     QAction* m_elementsStart = nullptr;
+    std::vector<QAction*> m_nudges;
     std::array<QAction*, tarvilo::SkinElementCount> m_elements{};
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
+#include <QWheelEvent>
 
 namespace {
 
@@ -51,7 +52,10 @@ void ViewMenu::createZoomActions()
         connect(action, &QAction::triggered, this, [this, factor] { m_zoom.setFactor(factor); });
     }
     addSeparator();
-    zoomIn = command(this, QStringLiteral("&Vergrößern"), "zoomIn", QKeySequence::ZoomIn);
+    zoomIn = command(this, QStringLiteral("Ver&größern"), "zoomIn", QKeySequence::ZoomIn);
+    // Where + needs Shift, as on English keyboards, the key itself reads =.
+    zoomIn->setShortcuts(
+        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut = command(this, QStringLiteral("Ver&kleinern"), "zoomOut", QKeySequence::ZoomOut);
     originalSize =
         command(this, QStringLiteral("&Originalgröße"), "originalSize", Qt::CTRL | Qt::Key_0);
@@ -72,4 +76,25 @@ void ViewMenu::showFactor(int factor)
     zoomFactors[factor - 1]->setChecked(true);
     zoomIn->setEnabled(factor < PreviewZoom::MaxFactor);
     zoomOut->setEnabled(factor > PreviewZoom::MinFactor);
+}
+
+void ViewMenu::zoomByWheelOver(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool ViewMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QMenu::eventFilter(watched, event);
+    const auto& wheel = static_cast<const QWheelEvent&>(*event);
+    if (!(wheel.modifiers() & Qt::ControlModifier))
+        return false;
+    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+    m_wheelTurn += wheel.angleDelta().y();
+    const int steps = m_wheelTurn / Notch;
+    m_wheelTurn -= steps * Notch;
+    if (steps != 0)
+        m_zoom.setFactor(m_zoom.factor() + steps);
+    return true;
 }

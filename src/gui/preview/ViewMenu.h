@@ -24,6 +24,12 @@ public:
     QAction* showWarnings = nullptr;
     QAction* showDefaults = nullptr;
 
+    // Zooms in and out by Ctrl+wheel over the widget, a step for each notch.
+    void zoomByWheelOver(QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createZoomActions();
     void createOverlayActions();
@@ -31,4 +37,6 @@ private:
 
     PreviewZoom& m_zoom;
     QActionGroup* m_factors = nullptr;
+    // The wheel's turn not yet taken as a step, for wheels that turn in fine steps.
+    int m_wheelTurn = 0;
 };
