@@ -20,19 +20,23 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tarvilo.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${TARVILO_APP_ID}.svg)
 
-# The German manual pages, made from each program's own --help so that the two always agree.
+# The German manual pages, made from each program's own --help so that the two always agree, and
+# from the help texts given after the summary.
+set(help_dir ${PROJECT_SOURCE_DIR}/resources/help)
 function(tarvilo_manual_page program summary)
     set(page ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
     add_custom_command(OUTPUT ${page}
         COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/manual-page.sh $<TARGET_FILE:${program}> ${program}
-                "${summary}" ${PROJECT_VERSION} ${page}
+                "${summary}" ${PROJECT_VERSION} ${page} ${ARGN}
         DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/manual-page.sh
                 ${PROJECT_SOURCE_DIR}/cmake/help-to-man.awk
+                ${PROJECT_SOURCE_DIR}/cmake/markdown-to-man.awk ${ARGN}
         COMMENT "Manual page ${program}(1)" VERBATIM)
     add_custom_target(${program}_manual_page ALL DEPENDS ${page})
     install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
-tarvilo_manual_page(tarvilo "Editor für die Skin-Layouts des Mobile Navigator|4")
+tarvilo_manual_page(tarvilo "Editor für die Skin-Layouts des Mobile Navigator|4"
+    ${help_dir}/maus-und-tasten.md)
 tarvilo_manual_page(tarvilo-layout "Skin-Layout-Dateien zeigen, setzen und prüfen")
 
 # Licence and history where Debian looks for them; the package is native, so the project's own
@@ -43,7 +47,14 @@ add_custom_command(OUTPUT ${changelog}
     COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog > ${changelog}
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog)
 add_custom_target(tarvilo_changelog ALL DEPENDS ${changelog})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${changelog} DESTINATION ${doc_dir})
+# The user guide: its chapters, then the help on mouse and keys that the window shows on F1.
+set(guide ${PROJECT_BINARY_DIR}/Benutzerhandbuch.md.gz)
+add_custom_command(OUTPUT ${guide}
+    COMMAND cat ${help_dir}/handbuch.md ${help_dir}/maus-und-tasten.md | gzip -9n > ${guide}
+    DEPENDS ${help_dir}/handbuch.md ${help_dir}/maus-und-tasten.md)
+add_custom_target(tarvilo_guide ALL DEPENDS ${guide})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${changelog} ${guide}
+    DESTINATION ${doc_dir})
 
 set(CPACK_PACKAGE_NAME tarvilo)
 set(CPACK_PACKAGE_VENDOR "Tarvilo-Projekt")

@@ -5,6 +5,7 @@
 #include "gui/Unit1.h"
 #include "gui/files/FileNameBytes.h"
 #include "gui/preview/PreviewZoom.h"
+#include "layout/Screens.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -41,8 +42,10 @@ std::optional<int> factorIn(const QString& text, int highest)
 Options::Options()
     : help(parser.addHelpOption()), version(parser.addVersionOption()),
       render(QStringLiteral("render"),
-             QStringLiteral("Zeichnet die beiden Bildschirmvorschauen, links die schematische und "
-                            "rechts die Kartenansicht, ohne Fenster in die PNG-Datei <Bild>."),
+             QStringLiteral("Zeichnet die beiden Bildschirmvorschauen, links die %1 und rechts "
+                            "die %2, ohne Fenster in die PNG-Datei <Bild>.")
+                 .arg(QString::fromUtf8(tarvilo::ScreenName(tarvilo::Screen::Schematic)),
+                      QString::fromUtf8(tarvilo::ScreenName(tarvilo::Screen::Map))),
              QStringLiteral("Bild")),
       scale(QStringLiteral("scale"),
             QStringLiteral("Vergrößert das Bild von --render um den Faktor <N> (1 bis %1) mit "

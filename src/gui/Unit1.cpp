@@ -3,6 +3,7 @@
 
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
+#include "gui/dialogs/SaveLayout.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/ElementSelection.h"
@@ -27,6 +28,7 @@
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
+#include "layout/Screens.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
@@ -35,7 +37,6 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
@@ -65,9 +66,11 @@ Control* placed(const char* name, const QRect& rect, Arguments&&... arguments)
     return control;
 }
 
-// The screens' names, also for assistive technology.
-const QString SchematicScreenName = QStringLiteral("Schemaansicht");
-const QString MapScreenName = QStringLiteral("Kartenansicht");
+QString screenName(tarvilo::Screen screen)
+{
+    const std::string_view name = tarvilo::ScreenName(screen);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect,
                      const QString& accessibleName)
@@ -227,9 +230,10 @@ void TForm1::createEditingColumn(QWidget* page)
 
 void TForm1::createScreens(QWidget* page)
 {
-    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324), SchematicScreenName);
+    Panel3 =
+        screenPanel(page, "Panel3", QRect(10, 7, 244, 324), screenName(tarvilo::Screen::Schematic));
     Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
-    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324), MapScreenName);
+    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324), screenName(tarvilo::Screen::Map));
     Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
 
     // Above the background pictures, in each screen's stacking order.
@@ -396,16 +400,8 @@ void TForm1::openLayoutFile(const QString& fileName)
 
 void TForm1::Speichern1Click()
 {
-    const std::optional<QString> fileName = saveDialog()->execute();
-    if (!fileName)
-        return;
-    // An exception must not leave a handler through Qt's event loop, so the failure is shown
-    // here, where it would leave the handler, as the application's error display shows any.
-    try {
-        tarvilo::WriteLayoutFile(QFile::encodeName(*fileName).toStdString(), *m_previews);
-    } catch (const std::exception& error) {
-        ShowApplicationError(this, QFile::decodeName(error.what()));
-    }
+    if (const std::optional<QString> fileName = saveDialog()->execute())
+        SaveLayout(this, *fileName, *m_previews);
 }
 
 void TForm1::Button4Click()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RectFindings.h"
 
+#include "Screens.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -82,16 +84,14 @@ bool overlapOnScreen(const TElementRect& a, const TElementRect& b)
 }
 
 // Where both elements are shown, in the words of the overlap finding; empty where nowhere.
-std::string_view sharedScreens(const TSkinElement& a, const TSkinElement& b)
+std::string sharedScreens(const TSkinElement& a, const TSkinElement& b)
 {
     const bool map = a.MapControl && b.MapControl;
     const bool schematic = a.SchematicControl && b.SchematicControl;
     if (map && schematic)
         return "in beiden Ansichten";
-    if (map)
-        return "in der Kartenansicht";
-    if (schematic)
-        return "in der schematischen Ansicht";
+    if (map || schematic)
+        return "in der " + std::string(ScreenName(map ? Screen::Map : Screen::Schematic));
     return {};
 }
 
@@ -102,7 +102,7 @@ std::optional<std::string> newOverlap(const TSkinElement& a, const TElementRect&
     if (screens.empty() || !overlapOnScreen(rectA, rectB) ||
         overlapOnScreen(a.DefaultRect, b.DefaultRect))
         return std::nullopt;
-    return bracketed(a) + " und " + bracketed(b) + " überdecken sich " + std::string(screens) +
+    return bracketed(a) + " und " + bracketed(b) + " überdecken sich " + screens +
            ", ihre Vorgaben nicht.";
 }
 

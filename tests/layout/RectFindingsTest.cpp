@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"OverlapOnOneScreen",
                  {{"route", {48, 35, 40, 0}}, {"schematic", {57, 51, 0, 150}}},
                  {"[route] und [pan] überdecken sich in der Kartenansicht, ihre Vorgaben nicht.",
-                  "[schematic] und [schematic2] überdecken sich in der schematischen Ansicht, "
+                  "[schematic] und [schematic2] überdecken sich in der Schemaansicht, "
                   "ihre Vorgaben nicht."}},
         RectCase{"OverlapOfTwoPairs",
                  {{"menu", {57, 20, 0, 250}}},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "nicht."}},
         RectCase{"OverlapWithAPairOnItsOtherScreen",
                  {{"infobar", {57, 15, 0, 280}}},
-                 {"[distance] und [infobar] überdecken sich in der schematischen Ansicht, ihre "
+                 {"[distance] und [infobar] überdecken sich in der Schemaansicht, ihre "
                   "Vorgaben nicht."}},
         RectCase{"OverlapWithAutoThatTheFileDoesNotHold",
                  {{"zoomout", {48, 35, 192, 200}}},

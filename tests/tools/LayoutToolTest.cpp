@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{
             "OverlapStandsAtTheFirstHeader",
             "[route]\nx=48\ny=35\ncx=0\ncy=0\n[schematic2]\nx=57\ny=41\ncx=0\ncy=160\n",
-            {"6: [schematic] und [schematic2] überdecken sich in der schematischen Ansicht, "
+            {"6: [schematic] und [schematic2] überdecken sich in der Schemaansicht, "
              "ihre Vorgaben nicht.",
              "96: Abschnitt [schematic2] steht ein weiteres Mal da und wird nicht gelesen; es "
              "gilt der in Zeile 6."}},

@@ -4,18 +4,25 @@
 #include "gui/dialogs/CentredMessageBox.h"
 #include "gui/form/ProgramTitle.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 
 namespace {
 
-// Shows text with the buttons labelled as given, left to right, the first being the default and
-// Escape and the close button choosing escapeButton; returns the index of the chosen button.
+// Shows text, and below it the informative text if any, with the buttons labelled as given, left
+// to right, the first being the default and Escape and the close button choosing escapeButton;
+// returns the index of the chosen button.
 qsizetype showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                  const QString& text, const QStringList& buttons, qsizetype escapeButton = 0)
+                  const QString& text, const QStringList& buttons, qsizetype escapeButton = 0,
+                  const QString& informativeText = {})
 {
     CentredMessageBox box(icon, caption, text, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(informativeText);
+    // Qt makes the label on first use and would take a cause with markup for rich text.
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     QList<QPushButton*> pushButtons;
     // One role for all buttons keeps them in the given order, which the roles of "Yes" and "No"
     // would not: some desktops put the affirmative button on the right.
@@ -68,8 +75,8 @@ QString ErrorDisplayText(const QString& message)
     return message;
 }
 
-void ShowApplicationError(QWidget* parent, const QString& message)
+void ShowApplicationError(QWidget* parent, const QString& message, const QString& cause)
 {
     showBox(parent, QMessageBox::Critical, ProgramTitle(), ErrorDisplayText(message),
-            {QStringLiteral("OK")});
+            {QStringLiteral("OK")}, 0, cause);
 }

@@ -27,5 +27,6 @@ bool ConfirmProgramEnd(QWidget* parent);
 QString ErrorDisplayText(const QString& message);
 
 // The application's error display: ErrorDisplayText(message) in a box captioned with the program
-// title, with the error icon and the single button "OK".
-void ShowApplicationError(QWidget* parent, const QString& message);
+// title, with the error icon and the single button "OK"; a cause, if given, stands below the
+// message as the box's informative text.
+void ShowApplicationError(QWidget* parent, const QString& message, const QString& cause = {});

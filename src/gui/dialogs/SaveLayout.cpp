@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/dialogs/SaveLayout.h"
+
+#include "gui/dialogs/MessageBoxes.h"
+#include "layout/LayoutFile.h"
+
+#include <QFile>
+
+bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::ControlRects& layout)
+{
+    // An exception must not leave a handler through Qt's event loop, so the failure is shown
+    // here, where it would leave the handler, as the application's error display shows any.
+    try {
+        tarvilo::WriteLayoutFile(QFile::encodeName(fileName).toStdString(), layout);
+        return true;
+    } catch (const tarvilo::LayoutWriteError& error) {
+        ShowApplicationError(parent, QFile::decodeName(error.what()),
+                             QString::fromUtf8(error.cause()));
+    } catch (const std::exception& error) {
+        ShowApplicationError(parent, QFile::decodeName(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "layout/ControlRects.h"
+
+#include <QString>
+
+class QWidget;
+
+// Writes the layout into the file; a failed write shows the application's error display over
+// parent, with the cause below the message, and leaves the file as it was. Returns whether the
+// layout was written.
+bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::ControlRects& layout);

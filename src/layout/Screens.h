@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "PreviewControl.h"
+#include "SkinElements.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarvilo {
+
+// The two screens of the navigation program that the previews show.
+enum class Screen { Map, Schematic };
+
+// The screen's one name, used wherever the program names it: "Kartenansicht" or "Schemaansicht".
+std::string_view ScreenName(Screen screen);
+
+// The screen on which the control stands.
+Screen ControlScreen(PreviewControl control);
+
+// The screens on which the element has a control, in words: "Kartenansicht", "Schemaansicht" or
+// "Kartenansicht und Schemaansicht".
+std::string ElementScreens(const TSkinElement& element);
+
+} // namespace tarvilo
