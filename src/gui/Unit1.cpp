@@ -12,6 +12,7 @@
 #include "gui/editing/SelectionCommands.h"
 #include "gui/editing/StepNames.h"
 #include "gui/files/FileNameBytes.h"
+#include "gui/files/SaveAgainAction.h"
 #include "gui/form/AccessibleNames.h"
 #include "gui/form/BevelPanel.h"
 #include "gui/form/CaptionLabel.h"
@@ -253,6 +254,7 @@ void TForm1::connectCommands()
     connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
     connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(m_saveAgain, &QAction::triggered, this, &TForm1::saveAgain);
     connect(Info1, &QAction::triggered, this, &TForm1::Button4Click);
     connect(Beenden1, &QAction::triggered, this, &TForm1::Button5Click);
     connect(m_history, &LayoutHistory::restored, this, &TForm1::showActiveRect);
@@ -264,6 +266,8 @@ void TForm1::buildMenu()
     Datei1 = named(MainMenu1->addMenu(QStringLiteral("&Datei")), "Datei1");
     Laden1 = named(Datei1->addAction(QStringLiteral("Ö&ffnen")), "Laden1");
     Speichern1 = named(Datei1->addAction(QStringLiteral("&Speichern")), "Speichern1");
+    m_saveAgain = new SaveAgainAction(this);
+    Datei1->addAction(m_saveAgain);
     N2 = named(Datei1->addSeparator(), "N2");
     Beenden1 = named(Datei1->addAction(QStringLiteral("&Beenden")), "Beenden1");
     editMenu = named(MainMenu1->addMenu(QStringLiteral("&Bearbeiten")), "editMenu");
@@ -395,13 +399,20 @@ void TForm1::Read_INI()
 void TForm1::openLayoutFile(const QString& fileName)
 {
     openDialog()->remember(fileName);
+    m_saveAgain->setFile(fileName);
     tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), *m_previews);
 }
 
 void TForm1::Speichern1Click()
 {
-    if (const std::optional<QString> fileName = saveDialog()->execute())
-        SaveLayout(this, *fileName, *m_previews);
+    const std::optional<QString> fileName = saveDialog()->execute();
+    if (fileName && SaveLayout(this, *fileName, *m_previews))
+        m_saveAgain->setFile(*fileName);
+}
+
+void TForm1::saveAgain()
+{
+    SaveLayout(this, m_saveAgain->file(), *m_previews);
 }
 
 void TForm1::Button4Click()

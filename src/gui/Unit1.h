@@ -30,6 +30,7 @@ class QShowEvent;
 class TBI_Button;
 class TRxSpinEdit;
 class ViewMenu;
+class SaveAgainAction;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -62,6 +63,9 @@ public:
 
     // The menu "&Ansicht", between "&Element" and "&Info".
     ViewMenu& viewMenu() { return *m_viewMenu; }
+
+    // "&In „…“ speichern" in "&Datei", after "&Speichern".
+    SaveAgainAction& saveAgainAction() { return *m_saveAgain; }
 
     // The findings about the current layout, outlined on the previews.
     LayoutWarnings& warnings() { return *m_warnings; }
@@ -165,6 +169,8 @@ private:
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
+    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved.
+    void saveAgain();
     // The one place that sets active_element: to the element the selection made active, shown
     // in the label and the fields, or to the text that names none.
     void followActiveElement(const tarvilo::TSkinElement* element);
@@ -174,6 +180,7 @@ private:
     LayoutHistory* m_history = nullptr;
     DirectEditing* m_editing = nullptr;
     SelectionCommands* m_selectionCommands = nullptr;
+    SaveAgainAction* m_saveAgain = nullptr;
 
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/files/SaveAgainAction.h"
 #include "gui/form/BevelPanel.h"
 #include "gui/form/CaptionLabel.h"
 #include "gui/form/Notebook.h"
@@ -227,8 +228,10 @@ void WindowTest::menu()
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);
+    // Saving again into the last file is ours, beside the two commands.
     QCOMPARE(form.Datei1->actions(),
-             (QList<QAction*>{form.Laden1, form.Speichern1, form.N2, form.Beenden1}));
+             (QList<QAction*>{form.Laden1, form.Speichern1, &form.saveAgainAction(), form.N2,
+                              form.Beenden1}));
     QCOMPARE(form.Laden1->text(), QStringLiteral("Ö&ffnen"));
     QCOMPARE(form.Speichern1->text(), QStringLiteral("&Speichern"));
     QVERIFY(form.N2->isSeparator());
