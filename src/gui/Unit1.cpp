@@ -22,6 +22,7 @@
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
 #include "gui/form/SkinFonts.h"
+#include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
@@ -181,6 +182,18 @@ void TForm1::createView()
         connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
                 &LayoutOverlay::setDefaultsShown);
     }
+
+    m_statusBar =
+        new EditorStatusBar(*m_previews, *m_selection, *m_warnings, m_editing->mapping(), this);
+    m_statusBar->hide();
+    setStatusBar(m_statusBar);
+    m_zoom->setBarBelow(m_statusBar);
+    for (QWidget* screen : {Panel3, Panel2})
+        m_statusBar->watch(screen);
+    connect(m_viewMenu->showStatusBar, &QAction::toggled, this, [this](bool shown) {
+        m_statusBar->setVisible(shown);
+        m_zoom->refit();
+    });
 }
 
 void TForm1::createEditingColumn(QWidget* page)
@@ -400,7 +413,9 @@ void TForm1::openLayoutFile(const QString& fileName)
 {
     openDialog()->remember(fileName);
     m_saveAgain->setFile(fileName);
-    tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), *m_previews);
+    const tarvilo::LayoutRead read =
+        tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), *m_previews);
+    m_statusBar->showLoaded(read.sections);
 }
 
 void TForm1::Speichern1Click()

@@ -31,6 +31,7 @@ class TBI_Button;
 class TRxSpinEdit;
 class ViewMenu;
 class SaveAgainAction;
+class EditorStatusBar;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -63,6 +64,9 @@ public:
 
     // The menu "&Ansicht", between "&Element" and "&Info".
     ViewMenu& viewMenu() { return *m_viewMenu; }
+
+    // The status bar, hidden until "&Ansicht › Status&leiste" shows it.
+    EditorStatusBar& editorStatusBar() { return *m_statusBar; }
 
     // "&In „…“ speichern" in "&Datei", after "&Speichern".
     SaveAgainAction& saveAgainAction() { return *m_saveAgain; }
@@ -181,6 +185,7 @@ private:
     DirectEditing* m_editing = nullptr;
     SelectionCommands* m_selectionCommands = nullptr;
     SaveAgainAction* m_saveAgain = nullptr;
+    EditorStatusBar* m_statusBar = nullptr;
 
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;

@@ -111,12 +111,28 @@ void PreviewZoom::placePage()
         focus->setFocus();
 }
 
+void PreviewZoom::setBarBelow(QWidget* bar)
+{
+    m_barBelow = bar;
+}
+
+void PreviewZoom::refit()
+{
+    fitWindow();
+}
+
+QSize PreviewZoom::fittedSize() const
+{
+    const bool shown = m_barBelow && !m_barBelow->isHidden();
+    return windowSizeFor(m_factor) + QSize(0, shown ? m_barBelow->sizeHint().height() : 0);
+}
+
 void PreviewZoom::fitWindow()
 {
     // The compositor's answer to the last change of state sizes the window for the factor then.
     if (m_sizeAwaitsCompositor)
         return;
-    if (!fitsOnScreen(windowSizeFor(m_factor))) {
+    if (!fitsOnScreen(fittedSize())) {
         m_maximisedForZoom = m_maximisedForZoom || !m_window.isMaximized();
         m_sizeAwaitsCompositor = false;
         m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
@@ -170,7 +186,7 @@ bool PreviewZoom::eventFilter(QObject* watched, QEvent* event)
 
 void PreviewZoom::takeSize()
 {
-    m_window.resize(windowSizeFor(m_factor));
+    m_window.resize(fittedSize());
     if (!m_window.isVisible() || !PlacesOwnWindows())
         return;
     // Grown where it stands, the window may reach beyond the screen: it moves back onto it.

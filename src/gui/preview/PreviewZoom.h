@@ -45,9 +45,15 @@ public:
     // The window's size without its frame that shows the whole page at factor.
     QSize windowSizeFor(int factor) const;
 
+    // A bar below the page, such as the status bar: while it is shown, the window is taller by it.
+    void setBarBelow(QWidget* bar);
+
 public slots:
     // Enlarges the previews factor times (clamped to MinFactor … MaxFactor) and fits the window.
     void setFactor(int factor);
+
+    // Fits the window anew to the page and the bar below it, as after a change of the factor.
+    void refit();
 
 signals:
     // The factor is about to change, with the page still laid out for the old one.
@@ -74,6 +80,7 @@ private:
     void layOutPage();
     void placePage();
     void fitWindow();
+    QSize fittedSize() const;
     bool fitsOnScreen(QSize wanted) const;
     void leaveMaximised();
     void takeSize();
@@ -89,4 +96,5 @@ private:
     bool m_maximisedForZoom = false;
     bool m_sizeAwaitsCompositor = false;
     int m_factor = MinFactor;
+    QWidget* m_barBelow = nullptr;
 };

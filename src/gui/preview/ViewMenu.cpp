@@ -69,6 +69,8 @@ void ViewMenu::createOverlayActions()
 {
     showWarnings = toggle(this, QStringLiteral("&Hinweise anzeigen"), "showWarnings", true);
     showDefaults = toggle(this, QStringLiteral("&Vorgaben einblenden"), "showDefaults", false);
+    addSeparator();
+    showStatusBar = toggle(this, QStringLiteral("Status&leiste"), "showStatusBar", false);
 }
 
 void ViewMenu::showFactor(int factor)

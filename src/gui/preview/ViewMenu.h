@@ -23,6 +23,7 @@ public:
     QAction* originalSize = nullptr;
     QAction* showWarnings = nullptr;
     QAction* showDefaults = nullptr;
+    QAction* showStatusBar = nullptr;
 
     // Zooms in and out by Ctrl+wheel over the widget, a step for each notch.
     void zoomByWheelOver(QWidget* widget);
