@@ -13,7 +13,7 @@ packages=(
   # fonts that stand in for the skin's faces
   fonts-liberation2 fonts-dejavu-core
   # tests, fuzzing and benchmarks
-  libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
+  libgtest-dev libbenchmark-dev clang libfuzzer-14-dev time
   xvfb xauth xdotool libxcb1-dev strace openbox
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
