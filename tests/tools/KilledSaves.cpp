@@ -10,6 +10,7 @@
 // Usage: killed_saves TARVILO_LAYOUT REFUSE_TMPFILE_LIBRARY [ROUNDS] [MEGABYTES]
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -105,20 +106,21 @@ bool hasUnnamedFiles(const fs::path& folder)
     return true;
 }
 
+using Values = std::array<const char*, 4>;
+
 struct Save
 {
     pid_t pid;
     Clock::time_point started;
 };
 
-Save startSave(const std::string& tool, const fs::path& file, const std::string& values,
+// Starts `tool set file route W H X Y` with the four values, the variables of environment
+// added to those of this process.
+Save startSave(const std::string& tool, const fs::path& file, const Values& values,
                const std::vector<std::string>& environment)
 {
     std::vector<std::string> arguments{tool, "set", file.string(), "route"};
-    for (std::size_t at = 0, next = 0; at < values.size(); at = next + 1) {
-        next = std::min(values.find(' ', at), values.size());
-        arguments.push_back(values.substr(at, next - at));
-    }
+    arguments.insert(arguments.end(), values.begin(), values.end());
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());
@@ -169,7 +171,7 @@ Tally run(const std::string& tool, const fs::path& folder, int rounds, std::size
     // The saves flip route between the values of the two texts; the second is what the tool
     // itself makes of the first. The kills come at moments up to a little more than the median
     // of three whole saves.
-    const char* values[2] = {"1 2 3 4", "5 6 7 8"};
+    const Values values[2] = {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}};
     std::vector<Clock::duration> times;
     for (int i = 0; i < 3; ++i) {
         const Save save = startSave(tool, file, values[(i + 1) % 2], environment);
