@@ -7,38 +7,24 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 
-namespace {
-
-using OpenAt = int (*)(int, const char*, int, ...);
-
-int refusedOrOpened(OpenAt open, int folder, const char* path, int flags, va_list rest)
+extern "C" int openat(int folder, const char* path, int flags, ...)
 {
     if ((flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(rest, mode_t) : 0;
-    return open(folder, path, flags, mode);
-}
-
-} // namespace
-
-extern "C" int openat(int folder, const char* path, int flags, ...)
-{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    using OpenAt = int (*)(int, const char*, int, ...);
     static const auto next = reinterpret_cast<OpenAt>(dlsym(RTLD_NEXT, "openat"));
-    va_list rest;
-    va_start(rest, flags);
-    const int fd = refusedOrOpened(next, folder, path, flags, rest);
-    va_end(rest);
-    return fd;
+    return next(folder, path, flags, mode);
 }
 
+// The same function under its large-file name, which callers may be bound to instead.
 extern "C" int openat64(int folder, const char* path, int flags, ...)
-{
-    static const auto next = reinterpret_cast<OpenAt>(dlsym(RTLD_NEXT, "openat64"));
-    va_list rest;
-    va_start(rest, flags);
-    const int fd = refusedOrOpened(next, folder, path, flags, rest);
-    va_end(rest);
-    return fd;
-}
+    __attribute__((alias("openat")));
