@@ -23,10 +23,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <memory>
 #include <vector>
 
 using tarvilo::PreviewControl;
@@ -193,6 +195,7 @@ private slots:
     void undoKeysInAValueField_data();
     void undoKeysInAValueField();
     void thousandSteps();
+    void closingTheWindowLeavesTheItems();
 
 private:
     // Runs the command as a user would: "Setze Werte", "Enter", "Element zurücksetzen",
@@ -688,6 +691,27 @@ void UndoTest::thousandSteps()
     // The first step is forgotten: undo goes back to where it left the element.
     QCOMPARE(form.previews().rect(PreviewControl::btn_pan).Left, 1);
     QVERIFY(editor.rects() != before);
+}
+
+void UndoTest::closingTheWindowLeavesTheItems()
+{
+    // Steps to undo and to redo, which the history forgets as the window goes: items told of
+    // that would be told by a history already half gone.
+    auto editor = std::make_unique<Editor>();
+    TForm1& form = editor->form;
+    editor->select(QStringLiteral("pan"));
+    for (const int x : {5, 6}) {
+        form.posx->setValue(x);
+        form.set_value();
+    }
+    form.undoAction->trigger();
+    QVERIFY(form.undoAction->isEnabled());
+    QVERIFY(form.redoAction->isEnabled());
+    QSignalSpy undoChanged(form.undoAction, &QAction::changed);
+    QSignalSpy redoChanged(form.redoAction, &QAction::changed);
+    editor.reset();
+    QCOMPARE(undoChanged.count(), 0);
+    QCOMPARE(redoChanged.count(), 0);
 }
 
 QTEST_MAIN(UndoTest)

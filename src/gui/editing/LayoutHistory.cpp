@@ -35,6 +35,15 @@ LayoutHistory::LayoutHistory(tarvilo::ControlRects& controls, QObject* parent)
     });
 }
 
+LayoutHistory::~LayoutHistory()
+{
+    // The stack clears itself when deleted and tells of it. Left to the base class, that would
+    // happen once this history is no more than a QObject, yet the handlers of the actions, which
+    // live on, read it; and the index handler would take the clearing for an undo.
+    m_stack->blockSignals(true);
+    delete m_stack;
+}
+
 QAction* LayoutHistory::createUndoAction(QObject* parent)
 {
     return holdWithHistory(nameAfterSteps(m_stack->createUndoAction(parent),

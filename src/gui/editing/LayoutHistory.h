@@ -29,6 +29,10 @@ public:
     // An empty history of the layout that controls hold.
     explicit LayoutHistory(tarvilo::ControlRects& controls, QObject* parent = nullptr);
 
+    // Forgets the steps without a word: the undo and redo actions, which may outlive the history,
+    // are left as they are.
+    ~LayoutHistory() override;
+
     // The menu item "&Rückgängig" (Ctrl+Z), which undoes the last step and names it, greyed out
     // while there is none.
     QAction* createUndoAction(QObject* parent);
@@ -91,8 +95,6 @@ private:
     void push(LayoutCommand* command);
 
     tarvilo::ControlRects& m_controls;
-    // A child, deleted after the connections of the history are gone: the stack clears itself
-    // when deleted, which must not look like an undo.
     QUndoStack* m_stack;
     bool m_pushing = false;
     bool m_held = false;
