@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/Unit1.h"
 
+#include "gui/dialogs/HelpMenu.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/SaveLayout.h"
@@ -163,6 +164,8 @@ void TForm1::createView()
                              {BI_Button1, Button3, Button2, GroupBox1, GroupBox2, GroupBox3});
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
+    m_helpMenu = new HelpMenu(this);
+    MainMenu1->addMenu(m_helpMenu);
     for (QWidget* screen : {Panel3, Panel2})
         m_viewMenu->zoomByWheelOver(screen);
     // The controls keep the mouse's events from their screen.

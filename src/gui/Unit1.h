@@ -32,6 +32,7 @@ class TRxSpinEdit;
 class ViewMenu;
 class SaveAgainAction;
 class EditorStatusBar;
+class HelpMenu;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -64,6 +65,9 @@ public:
 
     // The menu "&Ansicht", between "&Element" and "&Info".
     ViewMenu& viewMenu() { return *m_viewMenu; }
+
+    // The menu "&Hilfe", after "&Info".
+    HelpMenu& helpMenu() { return *m_helpMenu; }
 
     // The status bar, hidden until "&Ansicht › Status&leiste" shows it.
     EditorStatusBar& editorStatusBar() { return *m_statusBar; }
@@ -186,6 +190,7 @@ private:
     SelectionCommands* m_selectionCommands = nullptr;
     SaveAgainAction* m_saveAgain = nullptr;
     EditorStatusBar* m_statusBar = nullptr;
+    HelpMenu* m_helpMenu = nullptr;
 
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;

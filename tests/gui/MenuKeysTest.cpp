@@ -2,6 +2,8 @@
 #include "ShownWindow.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
+#include "gui/dialogs/HelpMenu.h"
+#include "gui/dialogs/MouseAndKeysDialog.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/PreviewContextMenu.h"
@@ -76,6 +78,7 @@ private slots:
     void largeNudgeHasASecondKey();
     void nudgingNeedsASelection();
     void zoomKeysAndWheel();
+    void helpOnF1();
 };
 
 void MenuKeysTest::accessLettersAreUnique()
@@ -170,6 +173,16 @@ void MenuKeysTest::zoomKeysAndWheel()
     QCOMPARE(zoom.factor(), 3);
     wheel(map, -240, Qt::ControlModifier);
     QCOMPARE(zoom.factor(), 1);
+}
+
+void MenuKeysTest::helpOnF1()
+{
+    ShownWindow window;
+    QVERIFY(window.active);
+    QTest::keyClick(window.form.windowHandle(), Qt::Key_F1);
+    MouseAndKeysDialog* help = window.form.helpMenu().dialog();
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), "Maus und Tasten");
 }
 
 QTEST_MAIN(MenuKeysTest)

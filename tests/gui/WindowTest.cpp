@@ -2,6 +2,7 @@
 #include "ShownWindow.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
+#include "gui/dialogs/HelpMenu.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
@@ -220,11 +221,12 @@ void WindowTest::fonts()
 void WindowTest::menu()
 {
     TForm1 form;
-    // "&Datei" first and "&Info" last; the editing and view menus stand between them.
+    // "&Datei" first and "&Info" last of the specified ones; the editing and view menus stand
+    // between them, the help after them.
     QCOMPARE(form.MainMenu1->actions(),
              (QList<QAction*>{form.Datei1->menuAction(), form.editMenu->menuAction(),
                               form.editing().menu().menuAction(), form.viewMenu().menuAction(),
-                              form.Info1}));
+                              form.Info1, form.helpMenu().menuAction()}));
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);

@@ -12,7 +12,7 @@ class QActionGroup;
 
 // The menu "&Element": the twenty elements by their section names in catalogue order, the
 // active one checked; the next and the previous element (Alt+Bild↓, Alt+Bild↑); selecting all
-// elements (Ctrl+Umschalt+A) and none (Ctrl+Umschalt+D); and moving the selected elements by 1
+// elements (Ctrl+Shift+A) and none (Ctrl+Shift+D); and moving the selected elements by 1
 // pixel (Alt+arrow) or 10 pixels (Alt+Shift+arrow, or Alt+Shift+W, A, S, D), greyed out while
 // none is. It only asks: the window decides what choosing, selecting and moving do.
 class ElementMenu : public QMenu
