@@ -5,7 +5,9 @@
 #include "layout/RectTable.h"
 #include "layout/ini/FileAccess.h"
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -28,10 +30,11 @@ std::string otherSettings(std::size_t bytes, std::size_t firstSection)
     return text;
 }
 
-std::string layoutSections()
+// The first count layout sections in file order.
+std::string layoutSections(std::size_t count)
 {
     std::string text;
-    for (const auto* element : tarvilo::FileOrder()) {
+    for (const auto* element : std::span(tarvilo::FileOrder()).first(count)) {
         const auto& r = element->DefaultRect;
         text += "[" + std::string(element->Section) + "]\r\n";
         text += "x=" + std::to_string(r.Width + 1) + "\r\ny=" + std::to_string(r.Height + 1) +
@@ -53,8 +56,15 @@ void writeFile(const fs::path& path, const std::string& bytes)
 
 std::string BenchText(std::size_t otherBytes)
 {
-    return otherSettings(otherBytes / 2, 0) + layoutSections() +
+    return otherSettings(otherBytes / 2, 0) + layoutSections(tarvilo::FileOrder().size()) +
            otherSettings(otherBytes - otherBytes / 2, 1'000'000);
+}
+
+std::string SparseBenchText(std::size_t otherBytes)
+{
+    constexpr std::size_t Start = 4096;
+    return otherSettings(Start, 0) + layoutSections(2) +
+           otherSettings(otherBytes - std::min(Start, otherBytes), 1'000'000);
 }
 
 BenchFiles& BenchFiles::instance()

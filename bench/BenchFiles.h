@@ -10,6 +10,10 @@
 // sections in the middle, all of them holding other values than the default layout.
 std::string BenchText(std::size_t otherBytes);
 
+// INI text of other programs' settings, about otherBytes of them, with only the first two layout
+// sections, near the start: whoever looks for the others must read every byte.
+std::string SparseBenchText(std::size_t otherBytes);
+
 // The files the layout benchmarks work on, made on first use in a temporary folder that is
 // removed at exit, each holding a BenchText.
 class BenchFiles

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drags zoomin (48 × 35) across the map screen and back in 1,000 pointer steps through the main
 // window, as the mouse would, and prints the time per step, painting included, at the zoom factor
-// given (1 to 4, 1 without). Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR]
-#include "gui/ApplicationSetup.h"
-#include "gui/PreviewControls.h"
+// given (1 to 4, 1 without). With "all", every element is first placed in a block in the middle
+// of the screens and selected, so that the drag moves all twenty together.
+// Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR] [all]
+#include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
+#include "gui/editing/ElementSelection.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/PreviewZoom.h"
 #include "widgets/BiControl.h"
 
@@ -14,6 +17,8 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -29,11 +34,24 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SetUpApplication(application);
     const int factor = argc > 1 ? std::atoi(argv[1]) : 1;
+    const bool all = argc > 2 && std::strcmp(argv[2], "all") == 0;
     TForm1 form;
     form.zoom().setFactor(factor);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
+    // Once shown: the window starts with nothing selected.
+    if (all) {
+        std::vector<const tarvilo::TSkinElement*> elements;
+        for (const tarvilo::TSkinElement& element : tarvilo::SkinElements) {
+            const auto i = static_cast<std::int32_t>(elements.size());
+            tarvilo::ApplyRect(
+                form.previews(), element,
+                {.Width = 16, .Height = 16, .Left = 70 + i % 5 * 20, .Top = 90 + i / 5 * 30});
+            elements.push_back(&element);
+        }
+        form.selection().select(elements, nullptr, false);
+    }
 
     QWindow* window = form.windowHandle();
     QWidget* zoomin = form.previews().widget(tarvilo::PreviewControl::btn_zoomin);
@@ -62,9 +80,9 @@ int main(int argc, char** argv)
 
     const double perStep = milliseconds / Steps;
     const double goal = form.zoom().factor() == 1 ? GoalMilliseconds : ZoomedGoalMilliseconds;
-    std::printf("zoom %d %%: drag steps %d, the element moved in %d, total %.1f ms, per step %.3f "
-                "ms (goal under %.1f ms): %s\n",
-                form.zoom().factor() * 100, Steps, moves, milliseconds, perStep, goal,
-                perStep < goal ? "met" : "MISSED");
+    std::printf("zoom %d %%, %s: drag steps %d, controls moved %d times, total %.1f ms, per step "
+                "%.3f ms (goal under %.1f ms): %s\n",
+                form.zoom().factor() * 100, all ? "all 20 elements" : "zoomin alone", Steps, moves,
+                milliseconds, perStep, goal, perStep < goal ? "met" : "MISSED");
     return 0;
 }

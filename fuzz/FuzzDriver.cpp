@@ -55,13 +55,14 @@ std::string readFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-constexpr std::array<std::string_view, 24> Tokens{
-    "[",        "]",        "=",          ";",
-    "\r\n",     "\n",       "\r",         " ",
-    "\t",       "\"",       "'",          std::string_view("\0", 1),
-    "route",    "ROUTE",    "x",          "cy",
-    "[route]",  "[pan]",    "x=1",        "\xEF\xBB\xBF",
-    "\xFF\xFE", "\xFE\xFF", "@@ASSIGN@@", "0x"};
+constexpr std::array<std::string_view, 28> Tokens{
+    "[",        "]",        "=",           ";",
+    "\r\n",     "\n",       "\r",          " ",
+    "\t",       "\"",       "'",           std::string_view("\0", 1),
+    "route",    "ROUTE",    "x",           "cy",
+    "[route]",  "[pan]",    "x=1",         "\xEF\xBB\xBF",
+    "\xFF\xFE", "\xFE\xFF", "@@ASSIGN@@",  "0x",
+    "\v",       "\v[pan]",  "[\vroute\v]", "\vx\v="};
 
 class Mutator
 {

@@ -10,7 +10,7 @@ constexpr std::size_t MaxValueUnits = 1023;
 
 bool isBlank(char32_t c)
 {
-    return c == U' ' || c == U'\t';
+    return c == U' ' || c == U'\t' || c == U'\v';
 }
 
 char32_t folded(char32_t c)

@@ -3,11 +3,13 @@
 # Builds Release in build-bench, runs the layout benchmark and prints the ratios that the goals
 # name: read (`show`) within 3x of cat, save (`reset`) within 1.5x of writing, flushing and
 # renaming the same bytes, and time linear in the size (4x the size at most 4.5x the time).
-# Then it times whole processes on a 64 MB file with the layout in the middle: `tarvilo-layout
-# show` within 1.2x of `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of
-# safe_save_floor (read in 1 MiB pieces, write a new file, fsync, rename, fsync the folder).
-# Last, the time per step of dragging an element through the window at 100 % (under 2 ms) and
-# at 400 % (under 4 ms), and the memory that the undo history takes per step.
+# Then it times whole processes on two 64 MB files, one with the layout in the middle and one
+# with only two layout sections near the start: `tarvilo-layout show` within 1.2x of
+# `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of safe_save_floor (read in
+# 1 MiB pieces, write a new file, fsync, rename, fsync the folder), on each.
+# Then the most memory show and reset take, on 1 MB and 64 MB files. Last, the time per step of
+# dragging an element through the window at 100 % (under 2 ms) and at 400 % (under 4 ms), and
+# the memory that the undo history takes per step.
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5; TARVILO_BENCH_RUNS sets
 # the runs of each whole process (default 21), whose medians are compared.
 set -euo pipefail
@@ -63,16 +65,21 @@ awk -F, '
         }
     }' "$csv"
 
-# Whole processes, interleaved so that a busy machine disturbs all four alike. Wall time is what
-# the goals name; the processor time (user + system) is also given, since it hardly depends on
-# what else the machine does.
+# Whole processes, interleaved so that a busy machine disturbs all alike, on two 64 MB files:
+# "middle" has the layout in the middle, where reading can stop; "sparse" has only two layout
+# sections near the start, so that every byte must be scanned (after the first reset the other
+# seventeen stand at its end). Wall time is what the goals name; the processor time (user +
+# system) is also given, since it hardly depends on what else the machine does.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-file=$work/layout.ini
-"$build/bin/make_bench_file" "$file" $((64 << 20))
-"$build/bin/tarvilo-layout" reset "$file" # from now on every save writes the same bytes
+shapes="middle sparse"
+for shape in $shapes; do
+    "$build/bin/make_bench_file" "$work/$shape.ini" $((64 << 20)) "$shape"
+    "$build/bin/tarvilo-layout" reset "$work/$shape.ini" # from now on every save writes the same bytes
+done
 run() {
-    case $1 in
+    file=$work/$1.ini
+    case $2 in
     cat) cat "$file" ;;
     show) "$build/bin/tarvilo-layout" show "$file" ;;
     floor) "$build/bin/safe_save_floor" "$file" ;;
@@ -81,11 +88,14 @@ run() {
 }
 runs=${TARVILO_BENCH_RUNS:-21}
 for ((i = 0; i < runs; i++)); do
-    for op in cat show floor reset; do
-        TIMEFORMAT="$op %3R %3U %3S"
-        time run "$op"
+    for shape in $shapes; do
+        for op in cat show floor reset; do
+            TIMEFORMAT="$shape/$op %3R %3U %3S"
+            time run "$shape" "$op"
+        done
     done
-done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
+done 2>&1 | awk -v shapes="$shapes" -v middle="$(stat -c %s "$work/middle.ini")" \
+    -v sparse="$(stat -c %s "$work/sparse.ini")" '
     { n[$1]++; wall[$1, n[$1]] = $2 * 1000; cpu[$1, n[$1]] = ($3 + $4) * 1000 }
     function median(times, op,    i, j, k, v, m) {
         m = n[op]
@@ -96,22 +106,42 @@ done 2>&1 | awk -v bytes="$(stat -c %s "$file")" '
     }
     function compare(what, op, base, goal,    w, bw, c, bc) {
         w = median(wall, op); bw = median(wall, base); c = median(cpu, op); bc = median(cpu, base)
-        printf "%s: wall %.0f / %.0f ms = %.2f (goal %.1f: %s), processor %.0f / %.0f ms = %.2f\n",
+        printf "  %s: wall %.0f / %.0f ms = %.2f (goal %.1f: %s), processor %.0f / %.0f ms = %.2f\n",
                what, w, bw, w / bw, goal, w <= goal * bw ? "met" : "MISSED", c, bc, c / bc
     }
     END {
-        printf "\nwhole processes on a %d-byte file, medians of %d runs:\n", bytes, n["cat"]
-        compare("show / cat", "show", "cat", 1.2)
-        compare("reset / safe_save_floor", "reset", "floor", 1.1)
+        split(shapes, shape, " ")
+        bytes["middle"] = middle; bytes["sparse"] = sparse
+        printf "\nwhole processes, medians of %d runs:\n", n["middle/cat"]
+        for (s = 1; s in shape; s++) {
+            printf "%s, a %d-byte file:\n", shape[s], bytes[shape[s]]
+            compare("show / cat", shape[s] "/show", shape[s] "/cat", 1.2)
+            compare("reset / safe_save_floor", shape[s] "/reset", shape[s] "/floor", 1.1)
+        }
     }'
 
-# Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %:
-# time per step.
+# The most memory that show and reset take (maximum resident set) on 1 MB and 64 MB files of both
+# shapes: it stays flat with the file's size.
+echo
+for shape in $shapes; do
+    "$build/bin/make_bench_file" "$work/small-$shape.ini" $((1 << 20)) "$shape"
+    for op in show reset; do
+        for file in "$work/small-$shape.ini" "$work/$shape.ini"; do
+            /usr/bin/time -f %M -o "$work/rss" "$build/bin/tarvilo-layout" "$op" "$file" >/dev/null
+            printf '%s %s: %s KiB on %s bytes\n' "$shape" "$op" "$(cat "$work/rss")" \
+                "$(stat -c %s "$file")"
+        done
+    done
+done
+
+# Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %,
+# and all twenty elements together at 400 %: time per step.
 echo
 cmake --build "$build" --target drag_bench -j 2 >/dev/null
 for factor in 1 4; do
     QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" "$factor"
 done
+QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" 4 all
 
 # The undo history's memory per step.
 echo

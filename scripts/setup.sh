@@ -13,8 +13,10 @@ packages=(
   # fonts that stand in for the skin's faces
   fonts-liberation2 fonts-dejavu-core
   # tests, fuzzing and benchmarks
-  libgtest-dev libbenchmark-dev clang libfuzzer-14-dev
+  libgtest-dev libbenchmark-dev clang libfuzzer-14-dev time
   xvfb xauth xdotool libxcb1-dev strace openbox
+  # Qt's Wayland plugin and a Wayland compositor to run the program under
+  qt6-wayland weston
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
 )

@@ -3,11 +3,11 @@
 // window with that layout loaded; options ask for one of the modes without a window (see
 // RunCommandLine).
 
-#include "gui/ApplicationSetup.h"
-#include "gui/CommandLine.h"
-#include "gui/DisplayGuard.h"
-#include "gui/FileNameBytes.h"
+#include "app/ApplicationSetup.h"
+#include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
 #include "gui/Unit1.h"
+#include "gui/files/FileNameBytes.h"
 #include "gui/preview/PreviewZoom.h"
 
 #include <QApplication>
@@ -26,8 +26,13 @@ int main(int argc, char* argv[])
     const std::optional<WindowStart> start = WindowStartFor(arguments());
     // The modes without a window must work without a display and print only their own output.
     const bool windowless = !start;
-    if (windowless)
+    if (windowless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A picture of --render is the same whatever the desktop's scaling: drawn at a device
+        // pixel ratio of 1, with the fonts as they are rendered there.
+        for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            qunsetenv(scaling);
+    }
     std::optional<DisplayGuard> guard(std::in_place, windowless
                                                          ? DisplayGuard::HeldMessages::Drop
                                                          : DisplayGuard::HeldMessages::PassOn);

@@ -1,43 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/Unit1.h"
 
-#include "gui/AccessibleNames.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/BevelPanel.h"
-#include "gui/CaptionLabel.h"
-#include "gui/FileNameBytes.h"
-#include "gui/Notebook.h"
-#include "gui/Pictures.h"
-#include "gui/PreviewControls.h"
-#include "gui/PushButton.h"
-#include "gui/SkinFonts.h"
-#include "gui/ViewMenu.h"
 #include "gui/dialogs/FocusAfterDialogs.h"
+#include "gui/dialogs/HelpMenu.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/SaveLayout.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/editing/ElementSelection.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/SelectionCommands.h"
 #include "gui/editing/StepNames.h"
+#include "gui/files/FileNameBytes.h"
+#include "gui/files/SaveAgainAction.h"
+#include "gui/form/AccessibleNames.h"
+#include "gui/form/BevelPanel.h"
+#include "gui/form/CaptionLabel.h"
+#include "gui/form/Notebook.h"
+#include "gui/form/Pictures.h"
+#include "gui/form/PreviewControls.h"
+#include "gui/form/ProgramTitle.h"
+#include "gui/form/PushButton.h"
+#include "gui/form/SkinFonts.h"
+#include "gui/preview/EditorStatusBar.h"
+#include "gui/preview/ElementToolTips.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionOverlay.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
+#include "layout/Screens.h"
 #include "layout/SkinElements.h"
+#include "widgets/BiControl.h"
+#include "widgets/PixelPicture.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 QString active_element;
@@ -62,9 +71,18 @@ Control* placed(const char* name, const QRect& rect, Arguments&&... arguments)
     return control;
 }
 
-QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
+QString screenName(tarvilo::Screen screen)
+{
+    const std::string_view name = tarvilo::ScreenName(screen);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect,
+                     const QString& accessibleName)
 {
     auto* panel = placed<QWidget>(name, rect, page);
+    panel->setAccessibleName(accessibleName);
+    panel->setToolTip(accessibleName);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     panel->setPalette(colours);
@@ -72,15 +90,13 @@ QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect)
     return panel;
 }
 
-const tarvilo::TSkinElement* selectedElement()
+PixelPicture* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
 {
-    return tarvilo::FindBySection(active_element.toStdString());
-}
-
-QLabel* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
-{
-    auto* image = placed<QLabel>(name, QRect(position, QSize(240, 320)), screen);
-    image->setPixmap(QPixmap::fromImage(Picture(picture)));
+    auto* image = placed<PixelPicture>(name, QRect(position, QSize(240, 320)), screen);
+    image->setAccessibleName(QStringLiteral("Hintergrund der ") + screen->accessibleName());
+    image->setPicture(Picture(picture));
+    // A press on the picture is one on the screen, where it may start a selecting frame.
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;
 }
 
@@ -114,26 +130,51 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     createEditingColumn(page);
     createScreens(page);
+    m_selection = new ElementSelection(this);
+    connect(m_selection, &ElementSelection::activeChanged, this, &TForm1::followActiveElement);
     m_history = new LayoutHistory(*m_previews, this);
     buildMenu();
     connectCommands();
-    m_editing = new DirectEditing(*this);
-    connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
-    connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
-    connect(m_history, &LayoutHistory::heldStepRequested, m_editing, &DirectEditing::endGesture);
-    NameForAssistiveTechnology(*this);
+    createEditing();
     new FocusAfterDialogs(this);
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
 }
 
+void TForm1::createEditing()
+{
+    m_editing = new DirectEditing(*m_previews, *m_selection, Panel3, Panel2, this);
+    MainMenu1->insertMenu(Info1, &m_editing->menu());
+    connect(m_editing, &DirectEditing::selectRequested, this, &TForm1::btn_routeClick);
+    connect(m_editing, &DirectEditing::rectShown, this, &TForm1::fill_value_fields);
+    connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
+    connect(m_editing, &DirectEditing::elementsEdited, m_history, &LayoutHistory::recordEdits);
+    connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
+    connect(m_history, &LayoutHistory::heldStepRequested, m_editing, &DirectEditing::endGesture);
+
+    m_selectionCommands = new SelectionCommands(*m_previews, *m_selection, *m_history,
+                                                m_editing->menu(), {Panel3, Panel2}, this);
+    connect(m_selectionCommands, &SelectionCommands::selectRequested, this,
+            &TForm1::btn_routeClick);
+    connect(m_selectionCommands, &SelectionCommands::resetRequested, this, &TForm1::reset_element);
+    connect(m_selectionCommands, &SelectionCommands::arranged, this, &TForm1::showActiveRect);
+}
+
 void TForm1::createView()
 {
     // The zoom takes the window at its design size.
-    m_zoom = new PreviewZoom(*this);
+    m_zoom = new PreviewZoom(*this, *m_previews, {Panel3, Image1}, {Panel2, Image2},
+                             {BI_Button1, Button3, Button2, GroupBox1, GroupBox2, GroupBox3});
     m_viewMenu = new ViewMenu(*m_zoom, this);
     MainMenu1->insertMenu(Info1, m_viewMenu);
+    m_helpMenu = new HelpMenu(this);
+    MainMenu1->addMenu(m_helpMenu);
+    for (QWidget* screen : {Panel3, Panel2})
+        m_viewMenu->zoomByWheelOver(screen);
+    // The controls keep the mouse's events from their screen.
+    for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
+        m_viewMenu->zoomByWheelOver(m_previews->widget(control));
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
     // The element would jump under the mouse as the page is laid out anew.
     connect(m_zoom, &PreviewZoom::factorAboutToChange, m_editing, &DirectEditing::endGesture);
@@ -142,12 +183,28 @@ void TForm1::createView()
     connect(m_viewMenu->showWarnings, &QAction::toggled, m_warnings, &LayoutWarnings::setShown);
     connect(m_warnings, &LayoutWarnings::findingChanged, &m_editing->menu(),
             &ElementMenu::showFinding);
+    auto* toolTips = new ElementToolTips(*m_previews, *m_warnings, this);
+    connect(toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
+            &ElementMenu::showToolTip);
+    toolTips->updateAll();
     for (SelectionOverlay* selection : m_editing->overlays()) {
         auto* overlay = new LayoutOverlay(m_editing->mapping(), *m_previews, *m_warnings,
                                           selection->screenPanel(), selection);
         connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
                 &LayoutOverlay::setDefaultsShown);
     }
+
+    m_statusBar =
+        new EditorStatusBar(*m_previews, *m_selection, *m_warnings, m_editing->mapping(), this);
+    m_statusBar->hide();
+    setStatusBar(m_statusBar);
+    m_zoom->setBarBelow(m_statusBar);
+    for (QWidget* screen : {Panel3, Panel2})
+        m_statusBar->watch(screen);
+    connect(m_viewMenu->showStatusBar, &QAction::toggled, this, [this](bool shown) {
+        m_statusBar->setVisible(shown);
+        m_zoom->refit();
+    });
 }
 
 void TForm1::createEditingColumn(QWidget* page)
@@ -184,6 +241,10 @@ void TForm1::createEditingColumn(QWidget* page)
     lbl_element = label(GroupBox3, "lbl_element", QStringLiteral("- - - - - - - - - - - -"),
                         QPoint(9, 17), 15);
 
+    for (auto [caption, field] :
+         {std::pair{Label1, breite}, {Label2, hoehe}, {Label3, posx}, {Label4, posy}})
+        NameAfterLabel(caption, field);
+
     // X and Y come before width and height, although their box stands below.
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, posx);
@@ -194,9 +255,10 @@ void TForm1::createEditingColumn(QWidget* page)
 
 void TForm1::createScreens(QWidget* page)
 {
-    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324));
+    Panel3 =
+        screenPanel(page, "Panel3", QRect(10, 7, 244, 324), screenName(tarvilo::Screen::Schematic));
     Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
-    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324));
+    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324), screenName(tarvilo::Screen::Map));
     Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
 
     // Above the background pictures, in each screen's stacking order.
@@ -216,6 +278,7 @@ void TForm1::connectCommands()
     connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
     connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
     connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(m_saveAgain, &QAction::triggered, this, &TForm1::saveAgain);
     connect(Info1, &QAction::triggered, this, &TForm1::Button4Click);
     connect(Beenden1, &QAction::triggered, this, &TForm1::Button5Click);
     connect(m_history, &LayoutHistory::restored, this, &TForm1::showActiveRect);
@@ -227,6 +290,8 @@ void TForm1::buildMenu()
     Datei1 = named(MainMenu1->addMenu(QStringLiteral("&Datei")), "Datei1");
     Laden1 = named(Datei1->addAction(QStringLiteral("Ö&ffnen")), "Laden1");
     Speichern1 = named(Datei1->addAction(QStringLiteral("&Speichern")), "Speichern1");
+    m_saveAgain = new SaveAgainAction(this);
+    Datei1->addAction(m_saveAgain);
     N2 = named(Datei1->addSeparator(), "N2");
     Beenden1 = named(Datei1->addAction(QStringLiteral("&Beenden")), "Beenden1");
     editMenu = named(MainMenu1->addMenu(QStringLiteral("&Bearbeiten")), "editMenu");
@@ -253,6 +318,7 @@ LayoutFileDialog* TForm1::saveDialog()
 void TForm1::FormShow()
 {
     nb_karte->setActivePage(u"karte");
+    m_selection->clear();
     // Eight dashes, not the label's twelve: see createEditingColumn().
     active_element = QStringLiteral("- - - - - - - -");
 }
@@ -263,7 +329,7 @@ void TForm1::showEvent(QShowEvent* event)
     // Spontaneous show events come back from being minimised; the form is shown only once.
     if (event->spontaneous())
         return;
-    if (!m_centred && !isMaximized()) {
+    if (!m_centred && !isMaximized() && PlacesOwnWindows()) {
         centreOnScreen();
         m_centred = true;
     }
@@ -287,14 +353,24 @@ void TForm1::fill_value_fields(const tarvilo::TElementRect& rect)
 
 void TForm1::showActiveRect()
 {
-    if (const tarvilo::TSkinElement* element = selectedElement())
+    if (const tarvilo::TSkinElement* element = m_selection->active())
         fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
+}
+
+void TForm1::followActiveElement(const tarvilo::TSkinElement* element)
+{
+    // Without an element, the text that names none once the window is shown: see FormShow().
+    active_element =
+        element ? QString::fromLatin1(element->Section) : QStringLiteral("- - - - - - - -");
+    lbl_element->setCaption(active_element);
+    showActiveRect();
 }
 
 void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
 {
     if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(Sender)) {
-        active_element = QString::fromLatin1(element->Section);
+        m_selection->selectOnly(*element);
+        // Also when it was active already: a click puts back what was typed into the fields.
         fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
     }
     lbl_element->setCaption(active_element);
@@ -302,7 +378,7 @@ void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
 
 void TForm1::set_value()
 {
-    const tarvilo::TSkinElement* element = selectedElement();
+    const tarvilo::TSkinElement* element = m_selection->active();
     if (!element)
         return;
     m_history->record(ApplyValuesStep(element->Section), [this, element] {
@@ -322,7 +398,7 @@ void TForm1::breiteKeyPress(QChar Key)
 
 void TForm1::reset_element()
 {
-    const tarvilo::TSkinElement* element = selectedElement();
+    const tarvilo::TSkinElement* element = m_selection->active();
     if (!element)
         return;
     m_history->record(ResetElementStep(element->Section), [this, element] {
@@ -347,13 +423,22 @@ void TForm1::Read_INI()
 void TForm1::openLayoutFile(const QString& fileName)
 {
     openDialog()->remember(fileName);
-    tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), *m_previews);
+    m_saveAgain->setFile(fileName);
+    const tarvilo::LayoutRead read =
+        tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), *m_previews);
+    m_statusBar->showLoaded(read.sections);
 }
 
 void TForm1::Speichern1Click()
 {
-    if (const std::optional<QString> fileName = saveDialog()->execute())
-        SaveLayout(this, *fileName, *m_previews);
+    const std::optional<QString> fileName = saveDialog()->execute();
+    if (fileName && SaveLayout(this, *fileName, *m_previews))
+        m_saveAgain->setFile(*fileName);
+}
+
+void TForm1::saveAgain()
+{
+    SaveLayout(this, m_saveAgain->file(), *m_previews);
 }
 
 void TForm1::Button4Click()

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "layout/PreviewControl.h"
+#include "layout/SkinElements.h"
 #include "layout/TElementRect.h"
+// Complete, for whoever reads the background pictures through the window as widgets.
+#include "widgets/PixelPicture.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -10,6 +13,8 @@
 class BevelPanel;
 class CaptionLabel;
 class DirectEditing;
+class ElementSelection;
+class SelectionCommands;
 class LayoutFileDialog;
 class LayoutHistory;
 class Notebook;
@@ -19,13 +24,15 @@ class LayoutWarnings;
 class PushButton;
 class QAction;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QShowEvent;
 class TBI_Button;
 class TRxSpinEdit;
 class ViewMenu;
+class SaveAgainAction;
+class EditorStatusBar;
+class HelpMenu;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -41,6 +48,12 @@ public:
     // The 27 preview controls, through which the layout model reads and sets the layout.
     PreviewControls& previews() { return *m_previews; }
 
+    // The selected elements and the active one among them, which active_element names.
+    ElementSelection& selection() { return *m_selection; }
+
+    // Arranging the selected elements, selecting all or none, and the previews' context menu.
+    SelectionCommands& selectionCommands() { return *m_selectionCommands; }
+
     // Moving, resizing and choosing elements directly on the previews.
     DirectEditing& editing() { return *m_editing; }
 
@@ -52,6 +65,15 @@ public:
 
     // The menu "&Ansicht", between "&Element" and "&Info".
     ViewMenu& viewMenu() { return *m_viewMenu; }
+
+    // The menu "&Hilfe", after "&Info".
+    HelpMenu& helpMenu() { return *m_helpMenu; }
+
+    // The status bar, hidden until "&Ansicht › Status&leiste" shows it.
+    EditorStatusBar& editorStatusBar() { return *m_statusBar; }
+
+    // "&In „…“ speichern" in "&Datei", after "&Speichern".
+    SaveAgainAction& saveAgainAction() { return *m_saveAgain; }
 
     // The findings about the current layout, outlined on the previews.
     LayoutWarnings& warnings() { return *m_warnings; }
@@ -77,7 +99,7 @@ public:
     Notebook* nb_karte;
     TBI_Button* BI_Button1;
     QWidget* Panel3;
-    QLabel* Image1;
+    PixelPicture* Image1;
     PushButton* Button3;
     PushButton* Button2;
     QGroupBox* GroupBox1;
@@ -93,7 +115,7 @@ public:
     QGroupBox* GroupBox3;
     CaptionLabel* lbl_element;
     QWidget* Panel2;
-    QLabel* Image2;
+    PixelPicture* Image2;
 
     // Shows the rectangle in the four value fields, replacing whatever was typed there.
     void fill_value_fields(const tarvilo::TElementRect& rect);
@@ -150,14 +172,25 @@ private:
     void createScreens(QWidget* page);
     void buildMenu();
     void connectCommands();
+    void createEditing();
     void createView();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
+    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved.
+    void saveAgain();
+    // The one place that sets active_element: to the element the selection made active, shown
+    // in the label and the fields, or to the text that names none.
+    void followActiveElement(const tarvilo::TSkinElement* element);
 
     PreviewControls* m_previews = nullptr;
+    ElementSelection* m_selection = nullptr;
     LayoutHistory* m_history = nullptr;
     DirectEditing* m_editing = nullptr;
+    SelectionCommands* m_selectionCommands = nullptr;
+    SaveAgainAction* m_saveAgain = nullptr;
+    EditorStatusBar* m_statusBar = nullptr;
+    HelpMenu* m_helpMenu = nullptr;
 
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;

@@ -44,6 +44,11 @@ void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assi
 
 bool ReadLayoutFile(const std::string& fileName, ControlRects& controls)
 {
+    return ReadLayoutSections(fileName, controls).readable;
+}
+
+LayoutRead ReadLayoutSections(const std::string& fileName, ControlRects& controls)
+{
     std::vector<IniKey> keys;
     for (const auto* element : FileOrder()) {
         for (const auto key : LayoutKeys)
@@ -63,12 +68,17 @@ bool ReadLayoutFile(const std::string& fileName, ControlRects& controls)
     auto number = [&](std::size_t index) {
         return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
     };
+    LayoutRead read{.readable = readable, .sections = 0};
     for (std::size_t row = 0; row < FileOrder().size(); ++row) {
         const auto first = row * LayoutKeys.size();
         ApplyRect(controls, *FileOrder()[row],
                   {number(first), number(first + 1), number(first + 2), number(first + 3)});
+        if (std::any_of(values.begin() + static_cast<std::ptrdiff_t>(first),
+                        values.begin() + static_cast<std::ptrdiff_t>(first + LayoutKeys.size()),
+                        [](const auto& value) { return value.has_value(); }))
+            ++read.sections;
     }
-    return readable;
+    return read;
 }
 
 void WriteLayoutFile(const std::string& fileName, const ControlRects& controls)

@@ -29,6 +29,17 @@ private:
 // all, which reads as a file without sections.
 bool ReadLayoutFile(const std::string& fileName, ControlRects& controls);
 
+// What a read of a layout file found: whether the file could be read, and how many stored
+// elements' sections held at least one of the four layout keys.
+struct LayoutRead
+{
+    bool readable = false;
+    std::size_t sections = 0;
+};
+
+// Reads the file as ReadLayoutFile() does and tells what it found.
+LayoutRead ReadLayoutSections(const std::string& fileName, ControlRects& controls);
+
 // Updates the four keys of every stored element in the file, creating it if needed, in one
 // atomic step; throws LayoutWriteError and leaves the file as it was when it cannot be written.
 void WriteLayoutFile(const std::string& fileName, const ControlRects& controls);

@@ -2,6 +2,7 @@
 #include "widgets/BiControl.h"
 
 #include "widgets/BiControlAccessible.h"
+#include "widgets/DevicePixels.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -84,23 +85,25 @@ QPixmap BiControl::withTransparentColour(const QImage& picture, QRgb colour)
 void BiControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (m_zoom == 1) {
+    if (m_zoom == 1 && DevicePixels::isOneToOne(painter)) {
         paintUnzoomed(painter);
         return;
     }
     // Only the unzoomed pixels under the area to repaint are drawn, then enlarged without
     // smoothing, each to a square of the same colour, as a picture of the whole screen is: both
-    // show the same pixels.
+    // show the same pixels. A device pixel at the area's edge may belong to a pixel just outside.
     const QRect dirty = event->rect();
-    const QRect source(QPoint(dirty.left() / m_zoom, dirty.top() / m_zoom),
-                       QPoint(dirty.right() / m_zoom, dirty.bottom() / m_zoom));
+    const QRect source = QRect(QPoint(dirty.left() / m_zoom, dirty.top() / m_zoom),
+                               QPoint(dirty.right() / m_zoom, dirty.bottom() / m_zoom))
+                             .adjusted(-1, -1, 1, 1)
+                             .intersected(shownRect());
     QImage unzoomed(source.size(), QImage::Format_ARGB32_Premultiplied);
     unzoomed.fill(Qt::transparent);
     QPainter unzoomedPainter(&unzoomed);
     unzoomedPainter.translate(-source.topLeft());
     paintUnzoomed(unzoomedPainter);
     unzoomedPainter.end();
-    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), unzoomed);
+    DevicePixels(painter).drawEnlarged(unzoomed, source.topLeft() * m_zoom, m_zoom, dirty);
 }
 
 void BiControl::paintUnzoomed(QPainter& painter)

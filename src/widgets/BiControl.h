@@ -21,7 +21,8 @@ class QPainter;
 // out on the whole rectangle, so that whatever is visible of it lies where it belongs.
 //
 // A zoomed control is drawn as it is unzoomed, each pixel enlarged to a square of sharp pixels;
-// its rectangle stays in unzoomed pixels, and only the widget's geometry is scaled.
+// its rectangle stays in unzoomed pixels, and only the widget's geometry is scaled. At a device
+// pixel ratio other than 1 it is drawn the same way, as it looks at 1, enlarged (DevicePixels).
 class BiControl : public QWidget
 {
     Q_OBJECT

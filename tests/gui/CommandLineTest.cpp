@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "gui/FileNameBytes.h"
+#include "gui/files/FileNameBytes.h"
 
 #include <QTest>
 

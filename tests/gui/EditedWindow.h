@@ -2,9 +2,9 @@
 #pragma once
 
 #include "ShownWindow.h"
-#include "gui/CaptionLabel.h"
-#include "gui/PreviewControls.h"
 #include "gui/Unit1.h"
+#include "gui/form/CaptionLabel.h"
+#include "gui/form/PreviewControls.h"
 #include "widgets/TRxSpinEdit.h"
 
 #include <QStringList>

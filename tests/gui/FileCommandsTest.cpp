@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditedWindow.h"
 #include "ModalAnswer.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/FileNameBytes.h"
+#include "app/ApplicationSetup.h"
 #include "gui/dialogs/LayoutFileDialog.h"
+#include "gui/files/FileNameBytes.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"

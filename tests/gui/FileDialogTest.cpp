@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalAnswer.h"
-#include "gui/ApplicationSetup.h"
+#include "app/ApplicationSetup.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 
 #include <QComboBox>

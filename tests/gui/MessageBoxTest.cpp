@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditedWindow.h"
 #include "ModalAnswer.h"
-#include "gui/ApplicationSetup.h"
+#include "app/ApplicationSetup.h"
 #include "gui/dialogs/MessageBoxes.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/DisplayGuard.h"
+#include "app/DisplayGuard.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,6 +31,23 @@ Finished runWithoutDisplay(const QStringList& arguments)
     return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
 }
 
+// Runs the program with QT_QPA_PLATFORM set to platform and the display variables removed, as
+// binary, which may be a copy of the program.
+Finished runOnPlatform(const QString& binary, const QString& platform)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"})
+        environment.remove(QLatin1StringView(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(binary, {});
+    if (!program.waitForFinished(60'000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
 } // namespace
 
 class ProgramTest : public QObject
@@ -40,6 +59,9 @@ private slots:
     void windowWithoutDisplay();
     void modesWithoutDisplay_data();
     void modesWithoutDisplay();
+    void missingPlatformPlugin_data();
+    void missingPlatformPlugin();
+    void platformWithoutDisplay();
 
 private:
     QTemporaryDir m_dir;
@@ -97,6 +119,68 @@ void ProgramTest::modesWithoutDisplay()
     QVERIFY(run.err.isEmpty() || run.err.startsWith("tarvilo: "));
     if (arguments.contains(QStringLiteral("--render")) && status == 0)
         QCOMPARE(QImage(arguments.at(1)).size(), QSize(976, 648));
+}
+
+void ProgramTest::missingPlatformPlugin_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("sentence"); // after "Tarvilo kann kein Fenster öffnen, weil "
+    QTest::addColumn<QByteArray>("named");    // how Qt's reason names the platform
+
+    QTest::newRow("wayland") << "wayland"
+                             << QByteArray("das Qt-Plattform-Plugin „wayland“ fehlt, das "
+                                           "QT_QPA_PLATFORM verlangt; es kommt mit dem "
+                                           "Debian-Paket qt6-wayland.")
+                             << QByteArray("\"wayland\"");
+    QTest::newRow("first of two, with options")
+        << "Wayland-EGL:nodecorations;xcb"
+        << QByteArray("das Qt-Plattform-Plugin „wayland-egl“ fehlt, das QT_QPA_PLATFORM "
+                      "verlangt; es kommt mit dem Debian-Paket qt6-wayland.")
+        << QByteArray("\"xcb\"");
+    QTest::newRow("vnc") << "vnc"
+                         << QByteArray("das Qt-Plattform-Plugin „vnc“ fehlt, das QT_QPA_PLATFORM "
+                                       "verlangt; es kommt mit dem Debian-Paket qt6-qpa-plugins.")
+                         << QByteArray("\"vnc\"");
+    QTest::newRow("no such platform")
+        << "nirgends"
+        << QByteArray("das Qt-Plattform-Plugin „nirgends“ fehlt, das QT_QPA_PLATFORM verlangt.")
+        << QByteArray("\"nirgends\"");
+}
+
+void ProgramTest::missingPlatformPlugin()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, sentence);
+    QFETCH(QByteArray, named);
+
+    // A copy of the program beside a qt.conf that sends Qt to look for plugins in an empty
+    // folder: none of the platforms is installed for it.
+    const QString folder = m_dir.filePath(QStringLiteral("without-plugins"));
+    const QString binary = folder + QStringLiteral("/tarvilo");
+    if (!QFile::exists(binary)) {
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/plugins")));
+        QVERIFY(QFile::copy(QStringLiteral(TARVILO_BINARY), binary));
+        QFile settings(folder + QStringLiteral("/qt.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Paths]\nPlugins = " + QFile::encodeName(folder) + "/plugins\n");
+    }
+
+    const Finished run = runOnPlatform(binary, platform);
+    QCOMPARE(run.status, 1);
+    const QByteArray first = run.err.left(run.err.indexOf('\n'));
+    QCOMPARE(first, "Tarvilo kann kein Fenster öffnen, weil " + sentence);
+    // Qt's own reason follows.
+    QVERIFY2(run.err.mid(first.size()).contains(named), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+}
+
+void ProgramTest::platformWithoutDisplay()
+{
+    const Finished run = runOnPlatform(QStringLiteral(TARVILO_BINARY), QStringLiteral("xcb"));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QByteArray(DisplayGuard::message()) + '\n'), run.err.constData());
+    // Qt's own reason follows: the platform asked for could not start.
+    QVERIFY2(run.err.contains("\"xcb\""), run.err.constData());
 }
 
 QTEST_MAIN(ProgramTest)

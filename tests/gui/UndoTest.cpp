@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalAnswer.h"
 #include "ShownWindow.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/CaptionLabel.h"
-#include "gui/PreviewControls.h"
-#include "gui/PushButton.h"
+#include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
-#include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/StepNames.h"
+#include "gui/form/CaptionLabel.h"
+#include "gui/form/PreviewControls.h"
+#include "gui/form/PushButton.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -23,10 +23,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <memory>
 #include <vector>
 
 using tarvilo::PreviewControl;
@@ -193,6 +195,7 @@ private slots:
     void undoKeysInAValueField_data();
     void undoKeysInAValueField();
     void thousandSteps();
+    void closingTheWindowLeavesTheItems();
 
 private:
     // Runs the command as a user would: "Setze Werte", "Enter", "Element zurücksetzen",
@@ -263,16 +266,16 @@ void UndoTest::stepUndoneAndRedone_data()
 
     const QStringList typed{"5", "6", "-7", "8"};
     QTest::newRow("Setze Werte") << "zoomin" << typed << "Setze Werte"
-                                 << "Werte für zoomin setzen";
+                                 << "Werte für „zoomin“ setzen";
     QTest::newRow("Enter, pair") << "distance" << typed << "Enter"
-                                 << "Werte für distance setzen";
+                                 << "Werte für „distance“ setzen";
     QTest::newRow("Enter, auto") << "auto" << typed << "Enter"
-                                 << "Werte für auto setzen";
+                                 << "Werte für „auto“ setzen";
     QTest::newRow("Element zurücksetzen, pair")
         << "distance" << QStringList{} << "Element zurücksetzen"
-        << "distance zurücksetzen";
+        << "„distance“ zurücksetzen";
     QTest::newRow("Element zurücksetzen, auto") << "auto" << QStringList{} << "Element zurücksetzen"
-                                                << "auto zurücksetzen";
+                                                << "„auto“ zurücksetzen";
     QTest::newRow("Alles zurücksetzen")
         << "menu" << QStringList{"60", "22", "3", "298"} << "Alles zurücksetzen"
         << "Alles zurücksetzen";
@@ -357,8 +360,8 @@ void UndoTest::gestureIsOneStep_data()
 {
     QTest::addColumn<int>("edges");
     QTest::addColumn<QString>("step");
-    QTest::newRow("drag") << 0 << "zoomin verschieben";
-    QTest::newRow("handle") << int(Qt::BottomEdge | Qt::LeftEdge) << "Größe von zoomin ändern";
+    QTest::newRow("drag") << 0 << "„zoomin“ verschieben";
+    QTest::newRow("handle") << int(Qt::BottomEdge | Qt::LeftEdge) << "Größe von „zoomin“ ändern";
 }
 
 void UndoTest::gestureIsOneStep()
@@ -520,7 +523,7 @@ void UndoTest::nudgeKeysMergeIntoOneStep()
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
         QTest::keyClick(form.Button3, key, Qt::AltModifier);
     QCOMPARE(editor.stack().count(), 1);
-    QCOMPARE(form.undoAction->text(), QStringLiteral("&Rückgängig: pan verschieben"));
+    QCOMPARE(form.undoAction->text(), QStringLiteral("&Rückgängig: „pan“ verschieben"));
     const Rects burst = editor.rects();
     QVERIFY(burst != before);
 
@@ -545,7 +548,7 @@ void UndoTest::newStepClearsRedo()
     }
     form.undoAction->trigger();
     form.undoAction->trigger();
-    QCOMPARE(form.redoAction->text(), QStringLiteral("&Wiederholen: Werte für pan setzen"));
+    QCOMPARE(form.redoAction->text(), QStringLiteral("&Wiederholen: Werte für „pan“ setzen"));
     editor.type({"4"});
     run(editor, QStringLiteral("Enter"));
     QVERIFY(!form.redoAction->isEnabled());
@@ -567,7 +570,7 @@ void UndoTest::saveLeavesTheHistory()
     QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("gespeichert.ini"))));
     QCOMPARE(editor.stack().count(), 1);
     QCOMPARE(editor.stack().index(), 0);
-    QCOMPARE(form.redoAction->text(), QStringLiteral("&Wiederholen: zoomin zurücksetzen"));
+    QCOMPARE(form.redoAction->text(), QStringLiteral("&Wiederholen: „zoomin“ zurücksetzen"));
 }
 
 void UndoTest::nudgesMerge_data()
@@ -618,7 +621,7 @@ void UndoTest::nudgesMerge()
     QCOMPARE(editor.stack().index(), steps);
     if (undone.isEmpty())
         return;
-    QCOMPARE(form.undoAction->text(), QStringLiteral("&Rückgängig: %1 verschieben").arg(undone));
+    QCOMPARE(form.undoAction->text(), QStringLiteral("&Rückgängig: „%1“ verschieben").arg(undone));
     form.undoAction->trigger();
     const TElementRect r = tarvilo::CurrentRect(form.previews(), editor.element(undone));
     QCOMPARE(r.Left - editor.element(undone).DefaultRect.Left, leftAfterUndo);
@@ -688,6 +691,27 @@ void UndoTest::thousandSteps()
     // The first step is forgotten: undo goes back to where it left the element.
     QCOMPARE(form.previews().rect(PreviewControl::btn_pan).Left, 1);
     QVERIFY(editor.rects() != before);
+}
+
+void UndoTest::closingTheWindowLeavesTheItems()
+{
+    // Steps to undo and to redo, which the history forgets as the window goes: items told of
+    // that would be told by a history already half gone.
+    auto editor = std::make_unique<Editor>();
+    TForm1& form = editor->form;
+    editor->select(QStringLiteral("pan"));
+    for (const int x : {5, 6}) {
+        form.posx->setValue(x);
+        form.set_value();
+    }
+    form.undoAction->trigger();
+    QVERIFY(form.undoAction->isEnabled());
+    QVERIFY(form.redoAction->isEnabled());
+    QSignalSpy undoChanged(form.undoAction, &QAction::changed);
+    QSignalSpy redoChanged(form.redoAction, &QAction::changed);
+    editor.reset();
+    QCOMPARE(undoChanged.count(), 0);
+    QCOMPARE(redoChanged.count(), 0);
 }
 
 QTEST_MAIN(UndoTest)

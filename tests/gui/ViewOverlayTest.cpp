@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/PreviewControls.h"
+#include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
-#include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 
@@ -108,8 +108,13 @@ void ViewOverlayTest::warningRules()
     const std::size_t index = indexOf(qPrintable(section));
     QCOMPARE(form.warnings().finding(index), finding);
     const tarvilo::TSkinElement& element = tarvilo::SkinElements[index];
+    // The tooltip ends with the finding, below the element's name, screens and rectangle.
     for (const PreviewControl control : tarvilo::ElementControls(element))
-        QCOMPARE(form.previews().widget(control)->toolTip(), finding);
+        QVERIFY(form.previews().widget(control)->toolTip().endsWith(
+            QStringLiteral("an %1, %2")
+                .arg(tarvilo::CurrentRect(form.previews(), element).Left)
+                .arg(tarvilo::CurrentRect(form.previews(), element).Top) +
+            (finding.isEmpty() ? QString() : u'\n' + finding)));
     const QAction* entry = form.editing().menu().elementAction(index);
     QCOMPARE(entry->statusTip(), finding);
     QCOMPARE(entry->icon().isNull(), finding.isEmpty());
@@ -158,13 +163,14 @@ void ViewOverlayTest::hintsToggle()
     QVERIFY(!form.warnings().isShown());
     QVERIFY(map->warningFrames().isEmpty());
     QCOMPARE(drawn(map).pixelColor(frame).alpha(), 0);
-    QVERIFY(form.previews().widget(btn_pan)->toolTip().isEmpty());
+    QVERIFY(!form.previews().widget(btn_pan)->toolTip().contains(u'['));
     // The menu still knows: only the outlines go.
     QVERIFY(!form.editing().menu().elementAction(indexOf("pan"))->statusTip().isEmpty());
 
     hints->trigger();
     QVERIFY(!map->warningFrames().isEmpty());
-    QVERIFY(!form.previews().widget(btn_pan)->toolTip().isEmpty());
+    QVERIFY(form.previews().widget(btn_pan)->toolTip().contains(
+        form.warnings().finding(indexOf("pan"))));
 }
 
 void ViewOverlayTest::defaultsToggle()

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/BevelPanel.h"
-#include "gui/CaptionLabel.h"
-#include "gui/Notebook.h"
-#include "gui/PreviewControls.h"
-#include "gui/PushButton.h"
+#include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
-#include "gui/ViewMenu.h"
+#include "gui/dialogs/HelpMenu.h"
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/files/SaveAgainAction.h"
+#include "gui/form/BevelPanel.h"
+#include "gui/form/CaptionLabel.h"
+#include "gui/form/Notebook.h"
+#include "gui/form/PreviewControls.h"
+#include "gui/form/PushButton.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
@@ -219,16 +221,19 @@ void WindowTest::fonts()
 void WindowTest::menu()
 {
     TForm1 form;
-    // "&Datei" first and "&Info" last; the editing and view menus stand between them.
+    // "&Datei" first and "&Info" last of the specified ones; the editing and view menus stand
+    // between them, the help after them.
     QCOMPARE(form.MainMenu1->actions(),
              (QList<QAction*>{form.Datei1->menuAction(), form.editMenu->menuAction(),
                               form.editing().menu().menuAction(), form.viewMenu().menuAction(),
-                              form.Info1}));
+                              form.Info1, form.helpMenu().menuAction()}));
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);
+    // Saving again into the last file is ours, beside the two commands.
     QCOMPARE(form.Datei1->actions(),
-             (QList<QAction*>{form.Laden1, form.Speichern1, form.N2, form.Beenden1}));
+             (QList<QAction*>{form.Laden1, form.Speichern1, &form.saveAgainAction(), form.N2,
+                              form.Beenden1}));
     QCOMPARE(form.Laden1->text(), QStringLiteral("Ö&ffnen"));
     QCOMPARE(form.Speichern1->text(), QStringLiteral("&Speichern"));
     QVERIFY(form.N2->isSeparator());

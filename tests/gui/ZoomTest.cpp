@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
-#include "gui/ApplicationSetup.h"
-#include "gui/BevelPanel.h"
-#include "gui/PreviewControls.h"
-#include "gui/PushButton.h"
-#include "gui/RenderPreviews.h"
+#include "app/ApplicationSetup.h"
+#include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
-#include "gui/ViewMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/form/BevelPanel.h"
+#include "gui/form/PreviewControls.h"
+#include "gui/form/PushButton.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/SelectionHandle.h"
+#include "gui/preview/SelectionOverlay.h"
+#include "gui/preview/ViewMenu.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
@@ -84,6 +86,8 @@ private slots:
     void sameAsRenderedPicture();
     void menu();
     void shortcutsStepTheFactor();
+    void outlineFollowsZoom_data();
+    void outlineFollowsZoom();
 };
 
 void ZoomTest::initTestCase()
@@ -317,7 +321,7 @@ void ZoomTest::menu()
         QVERIFY(view.zoomFactors[i]->isCheckable());
         QCOMPARE(view.zoomFactors[i]->isChecked(), i == 0);
     }
-    QCOMPARE(view.zoomIn->text(), QStringLiteral("&Vergrößern"));
+    QCOMPARE(view.zoomIn->text(), QStringLiteral("Ver&größern"));
     QCOMPARE(view.zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     QCOMPARE(view.zoomOut->text(), QStringLiteral("Ver&kleinern"));
     QCOMPARE(view.zoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
@@ -349,6 +353,98 @@ void ZoomTest::shortcutsStepTheFactor()
     }
     QCOMPARE(seen, (QList<int>{2, 3, 4, 4, 3, 1}));
     QVERIFY(form.viewMenu().zoomFactors[0]->isChecked());
+}
+
+void ZoomTest::outlineFollowsZoom_data()
+{
+    QTest::addColumn<int>("startFactor");      // as --zoom gives it, before the window shows
+    QTest::addColumn<QStringList>("commands"); // shortcuts and entries of the menu, in turn
+    QTest::addColumn<QString>("section");
+
+    const QList<std::pair<const char*, QStringList>> ways{
+        {"Ctrl++", {"Ctrl++"}},
+        {"Ctrl++ twice, Ctrl+-", {"Ctrl++", "Ctrl++", "Ctrl+-"}},
+        {"Ctrl++, Ctrl+0", {"Ctrl++", "Ctrl+0"}},
+        {"Zoom 200 %", {"Zoom 200 %"}},
+        {"Zoom 300 %", {"Zoom 300 %"}},
+        {"Zoom 400 %", {"Zoom 400 %"}},
+        {"Zoom 400 %, Zoom 100 %", {"Zoom 400 %", "Zoom 100 %"}},
+    };
+    // routeinfo stands on the schematic screen, zoomin on the map screen, to on both.
+    for (const char* section : {"routeinfo", "zoomin", "to"}) {
+        for (const auto& [way, commands] : ways)
+            QTest::addRow("%s, %s", section, way) << 1 << commands << section;
+        QTest::addRow("%s, --zoom 3", section) << 3 << QStringList() << section;
+        QTest::addRow("%s, --zoom 3, Ctrl+0", section) << 3 << QStringList{"Ctrl+0"} << section;
+    }
+}
+
+void ZoomTest::outlineFollowsZoom()
+{
+    QFETCH(int, startFactor);
+    QFETCH(QStringList, commands);
+    QFETCH(QString, section);
+
+    TForm1 form;
+    form.zoom().setFactor(startFactor);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const tarvilo::TSkinElement* element = tarvilo::FindBySection(section.toStdString());
+    form.btn_routeClick(tarvilo::ElementControls(*element).front());
+    for (const QString& command : commands) {
+        if (command.startsWith(u"Ctrl")) {
+            const QKeyCombination keys = QKeySequence(command)[0];
+            QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+            continue;
+        }
+        for (QAction* entry : form.viewMenu().zoomFactors) {
+            if (entry->text().remove(u'&') == command)
+                entry->trigger();
+        }
+    }
+
+    const QColor outline(255, 0, 255);
+    const auto inWindow = [&form](const QWidget* widget) {
+        return QRect(widget->mapTo(&form, QPoint()), widget->size());
+    };
+    int outlined = 0;
+    for (const SelectionOverlay* overlay : form.editing().overlays()) {
+        const BiControl* control = nullptr;
+        for (const PreviewControl each : tarvilo::ElementControls(*element)) {
+            if (form.previews().widget(each)->parentWidget() == overlay->screenPanel())
+                control = form.previews().widget(each);
+        }
+        QCOMPARE(overlay->selection().has_value(), control != nullptr);
+        if (!control)
+            continue;
+        ++outlined;
+        // The outline runs just outside the control, where the window shows it.
+        const QRect shown = inWindow(control);
+        QImage drawn(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        const_cast<SelectionOverlay*>(overlay)->render(&drawn, QPoint(), QRegion(),
+                                                       QWidget::DrawChildren);
+        const QPoint origin = overlay->mapTo(&form, QPoint());
+        const int x = shown.left() + shown.width() / 4;
+        const int y = shown.top() + shown.height() / 4;
+        for (const QPoint outside : {QPoint(x, shown.top() - 1), QPoint(x, shown.bottom() + 1),
+                                     QPoint(shown.left() - 1, y), QPoint(shown.right() + 1, y)})
+            QCOMPARE(drawn.pixelColor(outside - origin), outline);
+        QCOMPARE(drawn.pixelColor(QPoint(x, y) - origin).alpha(), 0);
+        // Each handle holds the corner or the middle of the side it moves.
+        for (const SelectionHandle* handle : overlay->handles()) {
+            const Qt::Edges edges = handle->edges();
+            const int atX = edges & Qt::LeftEdge    ? shown.left()
+                            : edges & Qt::RightEdge ? shown.left() + shown.width()
+                                                    : shown.left() + shown.width() / 2;
+            const int atY = edges & Qt::TopEdge      ? shown.top()
+                            : edges & Qt::BottomEdge ? shown.top() + shown.height()
+                                                     : shown.top() + shown.height() / 2;
+            QVERIFY(handle->isVisible());
+            QVERIFY(inWindow(handle).contains(QPoint(atX, atY)));
+        }
+    }
+    QCOMPARE(outlined, int(tarvilo::ElementControls(*element).size()));
 }
 
 QTEST_MAIN(ZoomTest)

@@ -6,6 +6,7 @@
 #include "layout/RectTable.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -202,6 +203,26 @@ TEST(SaveInPlace, HardLinksShareTheUpdate)
     EXPECT_EQ(fs::hard_link_count(file), 2u);
     EXPECT_EQ(slurp(temp.file("other-name.ini")), slurp(file));
     EXPECT_NE(slurp(file), Original);
+}
+
+TEST(SaveUnnamed, TheNewFileHasNoNameWhileItIsWritten)
+{
+    TempDir temp;
+    const int probe = ::open(temp.path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the file system of " << temp.path() << " has no unnamed files";
+    ::close(probe);
+    temp.write("layout.ini", Original);
+    for (const std::string name : {"layout.ini", "new.ini"}) {
+        std::vector<std::string> whileWriting;
+        RewriteFile(temp.file(name), [&](ByteSource&, ByteSink& replacement) {
+            replacement.write("[route]\r\nx=2\r\n");
+            whileWriting = folderEntries(temp.path());
+        });
+        EXPECT_EQ(whileWriting, std::vector<std::string>{"layout.ini"}) << name;
+        EXPECT_EQ(slurp(temp.file(name)), "[route]\r\nx=2\r\n") << name;
+    }
+    EXPECT_EQ(folderEntries(temp.path()), (std::vector<std::string>{"layout.ini", "new.ini"}));
 }
 
 TEST(SaveLongNames, NameAndPathOfTheLongestLengthsAreWritten)

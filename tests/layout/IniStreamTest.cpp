@@ -38,6 +38,13 @@ std::string loneCr(std::string text)
     return text;
 }
 
+// Blanks, vertical tabs among them, before headers behind stretches that pieces may split.
+std::string blanksBeforeHeaders()
+{
+    return other(150'000) + " \v\t[route]\r\nx=7\r\n\v\r\n" + other(140'000) +
+           "\v[\vinfo\v]\v\ny=1";
+}
+
 class IniStream : public testing::TestWithParam<std::string>
 {};
 
@@ -70,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // lone CRs, also beside CR LF and LF, where pieces may split a CR LF
                     loneCr(other(200'000) + "[route]\r\nx=7\r\n" + other(100'000) +
                            "[info]\r\ny=1"),
-                    "[route]\rx=1\r\n\n\r[pan]\n\r\n[info]\r\r\n", utf16le("[pan]\rx=1\r\n\r")));
+                    "[route]\rx=1\r\n\n\r[pan]\n\r\n[info]\r\r\n", utf16le("[pan]\rx=1\r\n\r"),
+                    blanksBeforeHeaders()));
 
 TEST(IniStreamLimits, CrLfSplitAcrossPiecesIsOneLineEnd)
 {

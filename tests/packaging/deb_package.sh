@@ -26,6 +26,8 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 \
               fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
     grep -qx -- "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
+# Qt's Wayland plugin lets a Wayland session run the editor natively.
+grep -qw qt6-wayland <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland"
 
 # Everything belongs to root and lives under /usr.
 contents=$(dpkg-deb --contents "$deb")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/CentredMessageBox.h"
 
+#include "widgets/WindowPlacement.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -16,7 +18,7 @@ void CentredMessageBox::showEvent(QShowEvent* event)
     keepLinesWhole();
     // The box takes its final size here, and QDialog then centres it over its parent.
     QMessageBox::showEvent(event);
-    if (event->spontaneous())
+    if (event->spontaneous() || !PlacesOwnWindows())
         return;
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());

@@ -5,7 +5,8 @@
 
 class QShowEvent;
 
-// Qt's standard message box, shown centred on the screen rather than over its parent window; the
+// Qt's standard message box, shown centred on the screen rather than over its parent window where
+// the program places its own windows (PlacesOwnWindows), else where the compositor puts it; the
 // parent keeps it on top of the window and gets the focus back when it closes. A line of the text
 // narrower than half the screen's available width stays on one line; a wider one wraps at a word
 // boundary within that half.

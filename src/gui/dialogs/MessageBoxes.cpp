@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/MessageBoxes.h"
 
-#include "gui/ApplicationSetup.h"
 #include "gui/dialogs/CentredMessageBox.h"
+#include "gui/form/ProgramTitle.h"
 
 #include <QLabel>
 #include <QPushButton>

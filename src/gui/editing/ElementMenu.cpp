@@ -12,15 +12,17 @@ struct Nudge
 {
     const char* text;
     Qt::Key key;
+    // With Alt+Shift, a second key for the larger step: window managers take Alt+Shift+arrow.
+    Qt::Key letter;
     int dx;
     int dy;
 };
 
 constexpr std::array<Nudge, 4> Nudges{{
-    {"nach &links", Qt::Key_Left, -1, 0},
-    {"nach &rechts", Qt::Key_Right, 1, 0},
-    {"nach &oben", Qt::Key_Up, 0, -1},
-    {"nach &unten", Qt::Key_Down, 0, 1},
+    {"nach &links", Qt::Key_Left, Qt::Key_A, -1, 0},
+    {"nach &rechts", Qt::Key_Right, Qt::Key_D, 1, 0},
+    {"nach &oben", Qt::Key_Up, Qt::Key_W, 0, -1},
+    {"nach &unten", Qt::Key_Down, Qt::Key_S, 0, 1},
 }};
 
 // A larger step with Shift, as the value fields' page keys step further than their arrows.
@@ -33,10 +35,13 @@ ElementMenu::ElementMenu(QWidget* parent)
 {
     setObjectName(QStringLiteral("Element1"));
     setAccessibleName(QStringLiteral("Element"));
+    // The entries tell what each element is and what is wrong with it.
+    setToolTipsVisible(true);
     m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     createStepActions();
+    createSelectionActions();
     createNudgeActions();
-    addSeparator();
+    m_elementsStart = addSeparator();
     createElementActions();
 }
 
@@ -50,9 +55,25 @@ void ElementMenu::createStepActions()
     connect(previous, &QAction::triggered, this, [this] { emit stepRequested(-1); });
 }
 
+void ElementMenu::createSelectionActions()
+{
+    // Ctrl+A stays the value fields' own.
+    m_selectAll = addAction(QStringLiteral("Alle aus&wählen"));
+    m_selectAll->setObjectName(QStringLiteral("selectAll"));
+    m_selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    m_clearSelection = addAction(QStringLiteral("Auswahl auf&heben"));
+    m_clearSelection->setObjectName(QStringLiteral("clearSelection"));
+    m_clearSelection->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+}
+
+void ElementMenu::addSelectionMenu(QMenu* menu)
+{
+    insertMenu(m_elementsStart, menu);
+}
+
 void ElementMenu::createNudgeActions()
 {
-    QMenu* nudges = addMenu(QStringLiteral("&Verschieben"));
+    QMenu* nudges = addMenu(QStringLiteral("Ver&schieben"));
     nudges->setObjectName(QStringLiteral("Verschieben1"));
     nudges->setAccessibleName(QStringLiteral("Verschieben"));
     for (const int distance : {1, LargeStep}) {
@@ -65,7 +86,11 @@ void ElementMenu::createNudgeActions()
             if (distance != 1)
                 text.remove(u'&');
             QAction* action = nudges->addAction(text);
-            action->setShortcut(QKeySequence(modifiers | nudge.key));
+            QList<QKeySequence> keys{QKeySequence(modifiers | nudge.key)};
+            if (distance != 1)
+                keys << QKeySequence(modifiers | nudge.letter);
+            action->setShortcuts(keys);
+            m_nudges.push_back(action);
             connect(action, &QAction::triggered, this, [this, nudge, distance] {
                 emit nudgeRequested(nudge.dx * distance, nudge.dy * distance);
             });
@@ -88,6 +113,8 @@ void ElementMenu::createElementActions()
 
 void ElementMenu::showActive(const tarvilo::TSkinElement* element)
 {
+    for (QAction* nudge : m_nudges)
+        nudge->setEnabled(element != nullptr);
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
         m_elements[i]->setChecked(element == &tarvilo::SkinElements[i]);
 }
@@ -99,4 +126,9 @@ void ElementMenu::showFinding(std::size_t index, const QString& finding)
                        ? QIcon()
                        : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
     entry->setStatusTip(finding);
+}
+
+void ElementMenu::showToolTip(std::size_t index, const QString& text)
+{
+    m_elements[index]->setToolTip(text);
 }

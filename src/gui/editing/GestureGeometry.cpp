@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,25 +52,47 @@ std::optional<Snap> nearestSnap(std::initializer_list<Coordinate> features,
     return best;
 }
 
-Span moved(Coordinate low, Coordinate size, Coordinate delta, Coordinate screen,
-           const std::vector<Coordinate>* lines)
+// Where a group moves along one axis: the offset, and the line it snapped to.
+struct AxisMove
 {
-    Span span{.low = low + delta, .high = 0, .guide = std::nullopt};
-    if (const std::optional<Snap> snap =
-            nearestSnap({span.low, span.low + size, span.low + size / 2}, lines)) {
-        span.low += snap->shift;
-        span.guide = snap->line;
+    Coordinate delta = 0;
+    std::optional<Coordinate> guide;
+};
+
+// Each span is a low edge and a size, which is never negative.
+AxisMove movedAxis(std::span<const std::pair<Coordinate, Coordinate>> spans, Coordinate delta,
+                   Coordinate screen, const std::vector<Coordinate>* lines)
+{
+    AxisMove move{.delta = delta, .guide = std::nullopt};
+    if (spans.empty())
+        return move;
+    Coordinate low = std::numeric_limits<Coordinate>::max();
+    Coordinate high = std::numeric_limits<Coordinate>::min();
+    for (const auto& [start, size] : spans) {
+        low = std::min(low, start);
+        high = std::max(high, start + size);
     }
-    // As far outside as it began and no further: the range of low edges with no more of the
-    // element beyond the screen's edges than at the start.
-    const Coordinate outside =
-        std::max<Coordinate>(0, -low) + std::max<Coordinate>(0, low + size - screen);
-    const Coordinate kept = saturated(std::clamp(span.low, -outside, screen - size + outside));
-    if (kept != span.low)
-        span.guide.reset();
-    span.low = kept;
-    span.high = kept + size;
-    return span;
+    const Coordinate size = high - low;
+    if (const std::optional<Snap> snap =
+            nearestSnap({low + delta, low + delta + size, low + delta + size / 2}, lines)) {
+        move.delta += snap->shift;
+        move.guide = snap->line;
+    }
+    // As far outside as it began and no further: each span allows the offsets that leave no more
+    // of it beyond the screen's edges than at the start, and that keep it within 32 bits.
+    Coordinate least = std::numeric_limits<Coordinate>::min();
+    Coordinate most = std::numeric_limits<Coordinate>::max();
+    for (const auto& [start, extent] : spans) {
+        const Coordinate outside =
+            std::max<Coordinate>(0, -start) + std::max<Coordinate>(0, start + extent - screen);
+        least = std::max(least, saturated(-outside) - start);
+        most = std::min(most, saturated(screen - extent + outside) - start);
+    }
+    const Coordinate kept = std::clamp(move.delta, least, most);
+    if (kept != move.delta)
+        move.guide.reset();
+    move.delta = kept;
+    return move;
 }
 
 Span resized(Coordinate low, Coordinate size, bool movesLow, bool movesHigh, Coordinate delta,
@@ -99,29 +122,19 @@ Span resized(Coordinate low, Coordinate size, bool movesLow, bool movesHigh, Coo
 GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPoint delta,
                         const SnapLines* snap, bool lockAxis)
 {
-    Coordinate dx = delta.x();
-    Coordinate dy = delta.y();
-    const std::vector<Coordinate>* vertical = snap ? &snap->vertical : nullptr;
-    const std::vector<Coordinate>* horizontal = snap ? &snap->horizontal : nullptr;
-    Span x;
-    Span y;
     if (!edges) {
-        if (lockAxis)
-            (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
-        x = moved(start.Left, std::max(start.Width, 0), dx, ScreenMapping::ScreenWidth, vertical);
-        y = moved(start.Top, std::max(start.Height, 0), dy, ScreenMapping::ScreenHeight,
-                  horizontal);
-    } else {
-        x = resized(start.Left, std::max(start.Width, 1), edges & Qt::LeftEdge,
-                    edges & Qt::RightEdge, dx, ScreenMapping::ScreenWidth, vertical);
-        y = resized(start.Top, std::max(start.Height, 1), edges & Qt::TopEdge,
-                    edges & Qt::BottomEdge, dy, ScreenMapping::ScreenHeight, horizontal);
+        GroupMove move = groupMove({&start, 1}, delta, snap, lockAxis);
+        return {movedBy(start, move.dx, move.dy), std::move(move.guides)};
     }
-
+    const Span x =
+        resized(start.Left, std::max(start.Width, 1), edges & Qt::LeftEdge, edges & Qt::RightEdge,
+                delta.x(), ScreenMapping::ScreenWidth, snap ? &snap->vertical : nullptr);
+    const Span y =
+        resized(start.Top, std::max(start.Height, 1), edges & Qt::TopEdge, edges & Qt::BottomEdge,
+                delta.y(), ScreenMapping::ScreenHeight, snap ? &snap->horizontal : nullptr);
     GestureStep step;
-    // A move keeps the size exactly; a resize sets it from the edges.
-    step.rect = {.Width = edges ? saturated(x.high - x.low) : start.Width,
-                 .Height = edges ? saturated(y.high - y.low) : start.Height,
+    step.rect = {.Width = saturated(x.high - x.low),
+                 .Height = saturated(y.high - y.low),
                  .Left = saturated(x.low),
                  .Top = saturated(y.low)};
     if (x.guide)
@@ -129,6 +142,31 @@ GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPo
     if (y.guide)
         step.guides.push_back({Qt::Horizontal, *y.guide});
     return step;
+}
+
+GroupMove groupMove(std::span<const tarvilo::TElementRect> starts, QPoint delta,
+                    const SnapLines* snap, bool lockAxis)
+{
+    Coordinate dx = delta.x();
+    Coordinate dy = delta.y();
+    if (lockAxis)
+        (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
+    std::vector<std::pair<Coordinate, Coordinate>> across;
+    std::vector<std::pair<Coordinate, Coordinate>> down;
+    for (const tarvilo::TElementRect& start : starts) {
+        across.emplace_back(start.Left, std::max(start.Width, 0));
+        down.emplace_back(start.Top, std::max(start.Height, 0));
+    }
+    const AxisMove x =
+        movedAxis(across, dx, ScreenMapping::ScreenWidth, snap ? &snap->vertical : nullptr);
+    const AxisMove y =
+        movedAxis(down, dy, ScreenMapping::ScreenHeight, snap ? &snap->horizontal : nullptr);
+    GroupMove move{.dx = x.delta, .dy = y.delta, .guides = {}};
+    if (x.guide)
+        move.guides.push_back({Qt::Vertical, *x.guide});
+    if (y.guide)
+        move.guides.push_back({Qt::Horizontal, *y.guide});
+    return move;
 }
 
 tarvilo::TElementRect movedBy(const tarvilo::TElementRect& rect, std::int64_t dx, std::int64_t dy)

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <Qt>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The lines of one screen that edges and centre lines snap to, in screen pixels.
@@ -34,6 +35,21 @@ struct GestureStep
 // every value saturates at the 32-bit limits.
 GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPoint delta,
                         const SnapLines* snap, bool lockAxis);
+
+// How far a group of rectangles moves together, and the lines it snapped to.
+struct GroupMove
+{
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+    std::vector<GuideLine> guides;
+};
+
+// The offset of a group that began at starts after the pointer moved by delta screen pixels: the
+// edges and centre lines of the group's bounding box snap as those of one moved rectangle do,
+// lockAxis keeps the move on one axis, and the offset stops where the first rectangle would end
+// further outside the 240 × 320 screen than it began.
+GroupMove groupMove(std::span<const tarvilo::TElementRect> starts, QPoint delta,
+                    const SnapLines* snap, bool lockAxis);
 
 // The rectangle moved by dx and dy, its edges saturating at the 32-bit limits.
 tarvilo::TElementRect movedBy(const tarvilo::TElementRect& rect, std::int64_t dx, std::int64_t dy);

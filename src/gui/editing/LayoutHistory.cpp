@@ -5,6 +5,7 @@
 #include "gui/editing/StepNames.h"
 
 #include <QAction>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -32,6 +33,15 @@ LayoutHistory::LayoutHistory(tarvilo::ControlRects& controls, QObject* parent)
         ++m_historyMoves;
         emit restored();
     });
+}
+
+LayoutHistory::~LayoutHistory()
+{
+    // The stack clears itself when deleted and tells of it. Left to the base class, that would
+    // happen once this history is no more than a QObject, yet the handlers of the actions, which
+    // live on, read it; and the index handler would take the clearing for an undo.
+    m_stack->blockSignals(true);
+    delete m_stack;
 }
 
 QAction* LayoutHistory::createUndoAction(QObject* parent)
@@ -115,6 +125,25 @@ void LayoutHistory::recordEdit(const tarvilo::TSkinElement& element,
         recordNudge(element, before, after);
     else
         recordGesture(element, before, after);
+}
+
+void LayoutHistory::recordEdits(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit)
+{
+    std::vector<ControlChange> changes;
+    for (const ElementEdit& each : edits) {
+        const std::vector<ControlChange> element =
+            elementChanges(*each.element, each.before, each.after);
+        changes.insert(changes.end(), element.begin(), element.end());
+    }
+    if (std::ranges::all_of(
+            changes, [](const ControlChange& change) { return change.before == change.after; }))
+        return;
+    const QString text = GroupMoveStep(edits.size());
+    if (edit == DirectEditing::Edit::Nudge)
+        push(new NudgeCommand(text, m_controls, std::move(changes), NudgeCommand::Clock::now(),
+                              m_historyMoves));
+    else
+        push(new LayoutCommand(text, m_controls, std::move(changes)));
 }
 
 void LayoutHistory::recordGesture(const tarvilo::TSkinElement& element,

@@ -29,6 +29,10 @@ public:
     // An empty history of the layout that controls hold.
     explicit LayoutHistory(tarvilo::ControlRects& controls, QObject* parent = nullptr);
 
+    // Forgets the steps without a word: the undo and redo actions, which may outlive the history,
+    // are left as they are.
+    ~LayoutHistory() override;
+
     // The menu item "&Rückgängig" (Ctrl+Z), which undoes the last step and names it, greyed out
     // while there is none.
     QAction* createUndoAction(QObject* parent);
@@ -45,6 +49,10 @@ public:
     // does.
     void recordEdit(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                     const tarvilo::TElementRect& after, DirectEditing::Edit edit);
+
+    // Records a finished drag or nudge of several elements as one step, a nudge merged into the
+    // step of the nudges of the same elements before it as NudgeCommand tells.
+    void recordEdits(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit);
 
     // Records a finished drag or resize that gave the element's controls the rectangle after in
     // place of before as one step, named after the element and whether its size changed.
@@ -87,8 +95,6 @@ private:
     void push(LayoutCommand* command);
 
     tarvilo::ControlRects& m_controls;
-    // A child, deleted after the connections of the history are gone: the stack clears itself
-    // when deleted, which must not look like an undo.
     QUndoStack* m_stack;
     bool m_pushing = false;
     bool m_held = false;

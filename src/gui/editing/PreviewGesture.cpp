@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/editing/PreviewGesture.h"
 
-#include "gui/PreviewControls.h"
+#include "gui/editing/ElementSelection.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
@@ -36,11 +37,10 @@ private:
 } // namespace
 
 PreviewGesture::PreviewGesture(PreviewControls& previews, const ScreenMapping& mapping,
-                               std::vector<SelectionOverlay*> overlays,
-                               std::function<const tarvilo::TSkinElement*()> activeElement,
+                               std::vector<SelectionOverlay*> overlays, ElementSelection& selection,
                                QWidget* window)
     : QObject(window), m_previews(previews), m_mapping(mapping), m_overlays(std::move(overlays)),
-      m_activeElement(std::move(activeElement)),
+      m_selection(selection),
       m_keys(new KeyFilter([this](const QKeyEvent& event) { return key(event); }, this))
 {
     // A dialog or another window would leave the gesture without its release.
@@ -95,8 +95,12 @@ bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
     m_source = source;
     m_pressedAt = event.globalPosition().toPoint();
     m_state = State::Pressed;
-    // The control shows itself pressed as before; the handle keeps the press from its parents.
-    return bool(m_edges);
+    m_press = !m_edges && event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)
+                  ? Press::Toggling
+                  : Press::Plain;
+    // The control shows itself pressed as before, unless the press toggles, which is no click;
+    // the handle keeps the press from its parents.
+    return m_edges || m_press == Press::Toggling;
 }
 
 bool PreviewGesture::move(const QMouseEvent& event)
@@ -123,18 +127,23 @@ bool PreviewGesture::move(const QMouseEvent& event)
 bool PreviewGesture::begin()
 {
     if (m_edges) {
-        m_element = m_activeElement();
+        m_element = m_selection.active();
     } else {
         // The control must not report a click when the button comes up.
         if (auto* control = qobject_cast<BiControl*>(m_source))
             control->cancelPress();
         const tarvilo::PreviewControl control = *m_previews.controlOf(m_source);
-        emit selectRequested(control);
         m_element = tarvilo::FindByControl(control);
+        if (m_press == Press::Toggling && !m_selection.contains(*m_element))
+            m_selection.toggle(*m_element);
+        else if (m_selection.contains(*m_element) && m_selection.size() > 1)
+            m_selection.setActive(*m_element);
+        else
+            emit selectRequested(control);
     }
     if (!m_element)
         return false;
-    m_start = m_current = tarvilo::CurrentRect(m_previews, *m_element);
+    take(*m_element);
     m_snapLines = snapLines();
     setState(State::Active);
     // The keys go to whatever has the focus, which is never a preview control or a handle.
@@ -162,19 +171,56 @@ bool PreviewGesture::key(const QKeyEvent& event)
     return false;
 }
 
+void PreviewGesture::take(const tarvilo::TSkinElement& element)
+{
+    m_group.clear();
+    const bool together = !m_edges && m_selection.contains(element) && m_selection.size() > 1;
+    for (const tarvilo::TSkinElement* each :
+         together ? m_selection.elements() : std::vector{&element}) {
+        const tarvilo::TElementRect rect = tarvilo::CurrentRect(m_previews, *each);
+        m_group.push_back({each, rect, rect});
+    }
+    // The element under the mouse first, whose rectangle the fields show.
+    std::ranges::stable_partition(
+        m_group, [&](const ElementEdit& edit) { return edit.element == &element; });
+}
+
 void PreviewGesture::step(QPoint globalPosition, Qt::KeyboardModifiers modifiers)
 {
     m_pointer = globalPosition;
     const QPoint delta = screenPoint(globalPosition) - screenPoint(m_pressedAt);
-    const GestureStep next = gestureStep(m_start, m_edges, delta,
-                                         modifiers & Qt::ControlModifier ? nullptr : &m_snapLines,
-                                         modifiers & Qt::ShiftModifier);
-    if (next.rect != m_current) {
-        m_current = next.rect;
-        tarvilo::ApplyRect(m_previews, *m_element, m_current);
-        emit rectShown(m_current);
+    const SnapLines* snap = modifiers & Qt::ControlModifier ? nullptr : &m_snapLines;
+    const bool lockAxis = modifiers & Qt::ShiftModifier;
+    std::vector<tarvilo::TElementRect> rects;
+    std::vector<GuideLine> guides;
+    if (m_group.size() == 1) {
+        GestureStep next = gestureStep(m_group.front().before, m_edges, delta, snap, lockAxis);
+        rects.push_back(next.rect);
+        guides = std::move(next.guides);
+    } else {
+        for (const ElementEdit& edit : m_group)
+            rects.push_back(edit.before);
+        GroupMove move = groupMove(rects, delta, snap, lockAxis);
+        for (tarvilo::TElementRect& rect : rects)
+            rect = movedBy(rect, move.dx, move.dy);
+        guides = std::move(move.guides);
     }
-    overlayOn(m_screen)->setGuides(next.guides);
+    if (placeGroup(rects))
+        emit rectShown(m_group.front().after);
+    overlayOn(m_screen)->setGuides(guides);
+}
+
+bool PreviewGesture::placeGroup(const std::vector<tarvilo::TElementRect>& rects)
+{
+    bool moved = false;
+    for (std::size_t i = 0; i < m_group.size(); ++i) {
+        if (rects[i] != m_group[i].after) {
+            m_group[i].after = rects[i];
+            tarvilo::ApplyRect(m_previews, *m_group[i].element, rects[i]);
+            moved = true;
+        }
+    }
+    return moved;
 }
 
 bool PreviewGesture::release(const QMouseEvent& event)
@@ -186,8 +232,14 @@ bool PreviewGesture::release(const QMouseEvent& event)
         return true;
     }
     const bool onHandle = bool(m_edges);
+    const Press pressed = m_press;
     QWidget* screen = m_screen;
+    QWidget* source = m_source;
     end();
+    if (pressed == Press::Toggling) {
+        m_selection.toggle(*tarvilo::FindByControl(*m_previews.controlOf(source)));
+        return true;
+    }
     if (!onHandle)
         return false; // the control's own click
     const QPoint point = screen->mapFromGlobal(event.globalPosition().toPoint());
@@ -204,23 +256,29 @@ void PreviewGesture::interrupt()
 
 void PreviewGesture::finish()
 {
-    const bool changed = m_state == State::Active && m_current != m_start;
-    const tarvilo::TSkinElement* element = m_element;
-    const tarvilo::TElementRect before = m_start;
-    const tarvilo::TElementRect after = m_current;
+    const bool changed =
+        m_state == State::Active && std::ranges::any_of(m_group, [](const ElementEdit& edit) {
+            return edit.after != edit.before;
+        });
+    const std::vector<ElementEdit> group = std::move(m_group);
     end();
-    if (changed)
-        emit finished(*element, before, after);
+    if (!changed)
+        return;
+    if (group.size() == 1)
+        emit finished(*group.front().element, group.front().before, group.front().after);
+    else
+        emit groupFinished(group);
 }
 
 void PreviewGesture::cancel()
 {
     if (m_state != State::Active)
         return;
-    if (m_current != m_start)
-        tarvilo::ApplyRect(m_previews, *m_element, m_start);
-    m_current = m_start;
-    emit rectShown(m_start);
+    std::vector<tarvilo::TElementRect> starts;
+    for (const ElementEdit& edit : m_group)
+        starts.push_back(edit.before);
+    placeGroup(starts);
+    emit rectShown(m_group.front().before);
     overlayOn(m_screen)->setGuides({});
     qApp->removeEventFilter(m_keys);
     setState(State::Cancelled);
@@ -235,6 +293,7 @@ void PreviewGesture::end()
     m_source = nullptr;
     m_screen = nullptr;
     m_element = nullptr;
+    m_group.clear();
 }
 
 void PreviewGesture::setState(State state)
@@ -260,7 +319,8 @@ SnapLines PreviewGesture::snapLines() const
     SnapLines lines{{0, ScreenMapping::ScreenWidth / 2, ScreenMapping::ScreenWidth},
                     {0, ScreenMapping::ScreenHeight / 2, ScreenMapping::ScreenHeight}};
     for (const tarvilo::TSkinElement& other : tarvilo::SkinElements) {
-        if (&other == m_element)
+        if (std::ranges::any_of(m_group,
+                                [&](const ElementEdit& edit) { return edit.element == &other; }))
             continue;
         for (const tarvilo::PreviewControl control : tarvilo::ElementControls(other)) {
             const tarvilo::TElementRect rect = m_previews.rect(control);

@@ -3,12 +3,12 @@
 
 QString ApplyValuesStep(std::string_view section)
 {
-    return QStringLiteral("Werte für %1 setzen").arg(QString::fromLatin1(section));
+    return QStringLiteral("Werte für „%1“ setzen").arg(QString::fromLatin1(section));
 }
 
 QString ResetElementStep(std::string_view section)
 {
-    return QStringLiteral("%1 zurücksetzen").arg(QString::fromLatin1(section));
+    return QStringLiteral("„%1“ zurücksetzen").arg(QString::fromLatin1(section));
 }
 
 QString ResetAllStep()
@@ -23,10 +23,15 @@ QString LoadLayoutStep()
 
 QString MoveStep(std::string_view section)
 {
-    return QStringLiteral("%1 verschieben").arg(QString::fromLatin1(section));
+    return QStringLiteral("„%1“ verschieben").arg(QString::fromLatin1(section));
 }
 
 QString ResizeStep(std::string_view section)
 {
-    return QStringLiteral("Größe von %1 ändern").arg(QString::fromLatin1(section));
+    return QStringLiteral("Größe von „%1“ ändern").arg(QString::fromLatin1(section));
+}
+
+QString GroupMoveStep(std::size_t count)
+{
+    return QStringLiteral("%1 Elemente verschieben").arg(count);
 }

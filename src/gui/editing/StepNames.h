@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string_view>
 
 // The names of the layout's steps, as the menu items "&Rückgängig" and "&Wiederholen" show them;
@@ -24,3 +25,6 @@ QString MoveStep(std::string_view section);
 
 // Dragging a handle of the element.
 QString ResizeStep(std::string_view section);
+
+// Dragging or nudging several elements together; count is how many.
+QString GroupMoveStep(std::size_t count);

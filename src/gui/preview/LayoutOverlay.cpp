@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/LayoutOverlay.h"
 
-#include "gui/PreviewControls.h"
+#include "gui/form/PreviewControls.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PixelGrid.h"
 #include "gui/preview/ScreenMapping.h"
@@ -11,11 +11,16 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
 
 namespace {
 
-// Orange: a warning, unlike the magenta of the selection and the blue of the snap guides.
+// Orange: a warning, unlike the magenta of the selection and the blue of the snap guides;
+// dashed with black, so that it differs from the orange roads of the schematic screen.
 const QColor WarningColour(255, 140, 0);
+const QColor WarningDashColour(0, 0, 0);
+// The dashes run diagonally, this many unzoomed pixels each, from the overlay's origin.
+constexpr int WarningDash = 5;
 const QColor DefaultColour(255, 255, 0);
 
 // The frame lies inside the element, where the selection frame, outside it, leaves it free.
@@ -106,6 +111,28 @@ void LayoutOverlay::paintEvent(QPaintEvent* event)
             painter.drawRect(area.adjusted(0, 0, -1, -1));
         }
     }
-    for (const QRect& strip : m_warningsDrawn)
-        painter.fillRect(strip, WarningColour);
+    paintWarnings(painter);
+}
+
+void LayoutOverlay::paintWarnings(QPainter& painter) const
+{
+    if (m_warningsDrawn.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRegion(m_warningsDrawn);
+    const QRect box = m_warningsDrawn.boundingRect();
+    painter.fillRect(box, WarningDashColour);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(WarningColour);
+    // The orange bands hold the pixels whose x + y lies in [start, start + dash).
+    const int dash = WarningDash * m_mapping.zoom();
+    const int low = box.left() + box.top();
+    const int top = box.top();
+    const int bottom = box.top() + box.height();
+    for (int start = low - (low % (2 * dash) + 2 * dash) % (2 * dash);
+         start < box.right() + box.bottom() + 2; start += 2 * dash)
+        painter.drawPolygon(
+            QPolygon({QPoint(start - top, top), QPoint(start + dash - top, top),
+                      QPoint(start + dash - bottom, bottom), QPoint(start - bottom, bottom)}));
+    painter.restore();
 }

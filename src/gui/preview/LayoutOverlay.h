@@ -9,6 +9,7 @@
 
 class LayoutWarnings;
 class PreviewControls;
+class QPainter;
 class ScreenMapping;
 
 // Drawn over one screen panel, below the selection outline: from PixelGrid::FirstZoom on the grid
@@ -42,6 +43,7 @@ protected:
 
 private:
     void updateWarnings();
+    void paintWarnings(QPainter& painter) const;
 
     const ScreenMapping& m_mapping;
     const PreviewControls& m_previews;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/LayoutWarnings.h"
 
-#include "gui/PreviewControls.h"
+#include "gui/form/PreviewControls.h"
 #include "layout/RectFindings.h"
-#include "widgets/BiControl.h"
 
 LayoutWarnings::LayoutWarnings(PreviewControls& previews, QObject* parent)
     : QObject(parent), m_previews(previews)
@@ -17,8 +16,6 @@ void LayoutWarnings::setShown(bool shown)
     if (shown == m_shown)
         return;
     m_shown = shown;
-    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
-        showTooltips(i);
     emit changed();
 }
 
@@ -34,17 +31,9 @@ void LayoutWarnings::evaluate()
         if (finding == m_findings[i])
             continue;
         m_findings[i] = std::move(finding);
-        showTooltips(i);
         emit findingChanged(i, m_findings[i]);
         anyChanged = true;
     }
     if (anyChanged)
         emit changed();
-}
-
-void LayoutWarnings::showTooltips(std::size_t index)
-{
-    for (const tarvilo::PreviewControl control :
-         tarvilo::ElementControls(tarvilo::SkinElements[index]))
-        m_previews.widget(control)->setToolTip(m_shown ? m_findings[index] : QString());
 }

@@ -11,8 +11,7 @@ class PreviewControls;
 
 // The findings of the rectangle rules (no area, wholly off the screen, further beyond it than the
 // default, overlapping where the defaults do not), evaluated after every change of a preview
-// control, in the words of tarvilo-layout check. While they are shown, each control of an element
-// with a finding has the finding as its tooltip.
+// control, in the words of tarvilo-layout check.
 class LayoutWarnings : public QObject
 {
     Q_OBJECT
@@ -27,7 +26,7 @@ public:
     bool isShown() const { return m_shown; }
 
 public slots:
-    // Shows or hides the warnings: the tooltips, and whatever follows changed().
+    // Shows or hides the warnings: whatever follows changed().
     void setShown(bool shown);
 
 signals:
@@ -39,7 +38,6 @@ signals:
 
 private:
     void evaluate();
-    void showTooltips(std::size_t index);
 
     PreviewControls& m_previews;
     std::array<QString, tarvilo::SkinElementCount> m_findings;

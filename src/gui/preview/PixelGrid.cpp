@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/PixelGrid.h"
 
+#include "widgets/DevicePixels.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRect>
@@ -29,11 +31,14 @@ void PixelGrid::paint(QPainter& painter, const QRect& area, int zoom)
 {
     if (zoom < FirstZoom)
         return;
-    for (int top = area.top(); top <= area.bottom(); top += RowsPerFill) {
-        const int rows = std::min(RowsPerFill, area.bottom() + 1 - top);
+    // Each line is one device pixel wide, on the boundary where its screen pixel begins.
+    const DevicePixels device(painter);
+    const QRect covered = device.toDevice(area);
+    for (int top = covered.top(); top <= covered.bottom(); top += RowsPerFill) {
+        const int rows = std::min(RowsPerFill, covered.bottom() + 1 - top);
         for (int x = firstMultiple(area.left(), zoom); x <= area.right(); x += zoom)
-            painter.fillRect(QRect(x, top, 1, rows), GridColour);
+            painter.fillRect(QRect(device.x(x), top, 1, rows), GridColour);
     }
     for (int y = firstMultiple(area.top(), zoom); y <= area.bottom(); y += zoom)
-        painter.fillRect(QRect(area.left(), y, area.width(), 1), GridColour);
+        painter.fillRect(QRect(covered.left(), device.y(y), covered.width(), 1), GridColour);
 }

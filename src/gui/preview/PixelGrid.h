@@ -4,8 +4,9 @@
 class QPainter;
 class QRect;
 
-// The faint grid of the navigation screen's pixels over an enlarged preview: a one-pixel line
-// along the top and the left of every screen pixel.
+// The faint grid of the navigation screen's pixels over an enlarged preview: a line one device
+// pixel wide along the top and the left of every screen pixel, on the device pixel boundary where
+// the screen pixel's picture begins (DevicePixels).
 struct PixelGrid
 {
     // The lowest zoom at which the grid is drawn: below it the lines would hide the picture.

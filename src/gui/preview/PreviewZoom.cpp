@@ -1,28 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/PreviewZoom.h"
 
-#include "gui/BevelPanel.h"
-#include "gui/Notebook.h"
-#include "gui/PreviewControls.h"
-#include "gui/Unit1.h"
+#include "gui/form/PreviewControls.h"
 #include "layout/PreviewControl.h"
 #include "widgets/BiControl.h"
+#include "widgets/PixelPicture.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-QRect scaled(const QRect& rect, int factor)
-{
-    return {rect.topLeft() * factor, rect.size() * factor};
-}
 
 int bottomAt(const QRect& design, int factor)
 {
@@ -31,20 +26,19 @@ int bottomAt(const QRect& design, int factor)
 
 } // namespace
 
-PreviewZoom::PreviewZoom(TForm1& form)
-    : QObject(&form), m_form(form), m_designWindowSize(form.size())
+PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left,
+                         ScreenParts right, const std::vector<QWidget*>& column)
+    : QObject(&window), m_window(window), m_previews(previews), m_frame(window.centralWidget()),
+      m_designWindowSize(window.size())
 {
-    const auto screen = [](QWidget* panel, QLabel* background) {
-        return Screen{panel, panel->geometry(), background, background->geometry(),
-                      background->pixmap()};
+    const auto screen = [](ScreenParts parts) {
+        return Screen{parts.panel, parts.panel->geometry(), parts.background,
+                      parts.background->pos()};
     };
-    m_left = screen(form.Panel3, form.Image1);
-    m_right = screen(form.Panel2, form.Image2);
-    for (QWidget* part :
-         form.nb_karte->widget(0)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (part != m_left.panel && part != m_right.panel)
-            m_column.push_back({part, part->x()});
-    }
+    m_left = screen(left);
+    m_right = screen(right);
+    for (QWidget* part : column)
+        m_column.push_back({part, part->x()});
 }
 
 QSize PreviewZoom::windowSizeFor(int factor) const
@@ -77,14 +71,13 @@ void PreviewZoom::layOutPage()
         const int left = screen->design.left() + (screen == &m_right ? shift : 0);
         screen->panel->setGeometry(left, screen->design.top(), screen->design.width() * m_factor,
                                    screen->design.height() * m_factor);
-        screen->background->setPixmap(screen->picture.scaled(
-            screen->picture.size() * m_factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        screen->background->setGeometry(scaled(screen->backgroundDesign, m_factor));
+        screen->background->setZoom(m_factor);
+        screen->background->move(screen->backgroundDesign * m_factor);
     }
     for (const ColumnPart& part : m_column)
         part.widget->move(part.designLeft + shift, part.widget->y());
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
-        m_form.previews().widget(control)->setZoom(m_factor);
+        m_previews.widget(control)->setZoom(m_factor);
 }
 
 void PreviewZoom::placePage()
@@ -92,54 +85,116 @@ void PreviewZoom::placePage()
     // Above factor 1 the frame panel stands in a scroll area, which scrolls when the window is
     // smaller than the page; at 1 it is the window's own central widget, as built.
     QWidget* focus = QApplication::focusWidget();
-    const QSize page = windowSizeFor(m_factor) - QSize(0, m_form.MainMenu1->sizeHint().height());
+    const QSize page = windowSizeFor(m_factor) - QSize(0, m_window.menuBar()->sizeHint().height());
     if (m_factor > MinFactor) {
         if (!m_scroller) {
-            m_form.takeCentralWidget();
+            m_window.takeCentralWidget();
             m_scroller = new QScrollArea;
             m_scroller->setObjectName(QStringLiteral("PageScroller"));
             m_scroller->setAccessibleName(QStringLiteral("Seite"));
             m_scroller->setFrameShape(QFrame::NoFrame);
             m_scroller->setWidgetResizable(true);
-            m_scroller->setWidget(m_form.Panel1);
-            m_form.setCentralWidget(m_scroller);
+            m_scroller->setWidget(m_frame);
+            m_window.setCentralWidget(m_scroller);
         }
-        m_form.Panel1->setMinimumSize(page);
+        m_frame->setMinimumSize(page);
     } else if (m_scroller) {
-        m_form.Panel1->setMinimumSize(0, 0);
+        m_frame->setMinimumSize(0, 0);
         // The window deletes the scroll area it no longer shows.
-        m_form.setCentralWidget(std::exchange(m_scroller, nullptr)->takeWidget());
+        m_window.setCentralWidget(std::exchange(m_scroller, nullptr)->takeWidget());
     }
     // The page takes its place at once, not when the window gets round to it: the next click
     // may already aim at it.
-    m_form.centralWidget()->show();
-    m_form.layout()->activate();
+    m_window.centralWidget()->show();
+    m_window.layout()->activate();
     if (focus)
         focus->setFocus();
 }
 
+void PreviewZoom::setBarBelow(QWidget* bar)
+{
+    m_barBelow = bar;
+}
+
+void PreviewZoom::refit()
+{
+    fitWindow();
+}
+
+QSize PreviewZoom::fittedSize() const
+{
+    const bool shown = m_barBelow && !m_barBelow->isHidden();
+    return windowSizeFor(m_factor) + QSize(0, shown ? m_barBelow->sizeHint().height() : 0);
+}
+
 void PreviewZoom::fitWindow()
 {
-    const QSize wanted = windowSizeFor(m_factor);
-    const QSize frame = m_form.frameGeometry().size() - m_form.geometry().size();
-    const QRect available = m_form.screen()->availableGeometry();
-    if (wanted.width() + frame.width() > available.width() ||
-        wanted.height() + frame.height() > available.height()) {
-        m_maximisedForZoom = m_maximisedForZoom || !m_form.isMaximized();
-        m_form.setWindowState(m_form.windowState() | Qt::WindowMaximized);
+    // The compositor's answer to the last change of state sizes the window for the factor then.
+    if (m_sizeAwaitsCompositor)
+        return;
+    if (!fitsOnScreen(fittedSize())) {
+        m_maximisedForZoom = m_maximisedForZoom || !m_window.isMaximized();
+        m_sizeAwaitsCompositor = false;
+        m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
         return;
     }
-    if (m_maximisedForZoom)
-        m_form.setWindowState(m_form.windowState() & ~Qt::WindowMaximized);
-    m_maximisedForZoom = false;
-    m_form.resize(wanted);
-    if (!m_form.isVisible())
+    if (!m_window.isMaximized()) {
+        takeSize();
+        return;
+    }
+    // Whoever else maximised the window wants it so; the page fits or scrolls.
+    if (std::exchange(m_maximisedForZoom, false))
+        leaveMaximised();
+}
+
+bool PreviewZoom::fitsOnScreen(QSize wanted) const
+{
+    // Where the window stands only the compositor knows: grown, it might reach beyond the screen.
+    if (!PlacesOwnWindows() && m_factor > MinFactor)
+        return false;
+    const QSize framed = wanted + m_window.frameGeometry().size() - m_window.geometry().size();
+    const QSize available = m_window.screen()->availableGeometry().size();
+    return framed.width() <= available.width() && framed.height() <= available.height();
+}
+
+void PreviewZoom::leaveMaximised()
+{
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);
+    QWindow* shown = m_window.windowHandle();
+    if (PlacesOwnWindows() || !shown || !m_window.isVisible()) {
+        takeSize();
+        return;
+    }
+    // A compositor ends the connection of a window that sizes itself while the compositor holds
+    // it maximised: the size waits for the compositor to let go (eventFilter).
+    m_sizeAwaitsCompositor = true;
+    shown->installEventFilter(this);
+}
+
+bool PreviewZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    // The compositor's answer comes as a spontaneous change of state; the window's own wish to
+    // leave the maximised state, sent before, changed its state already.
+    if (m_sizeAwaitsCompositor && watched == m_window.windowHandle() &&
+        event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        !(m_window.windowHandle()->windowStates() & Qt::WindowMaximized)) {
+        m_sizeAwaitsCompositor = false;
+        takeSize();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PreviewZoom::takeSize()
+{
+    m_window.resize(fittedSize());
+    if (!m_window.isVisible() || !PlacesOwnWindows())
         return;
     // Grown where it stands, the window may reach beyond the screen: it moves back onto it.
-    QRect placed = m_form.frameGeometry();
+    const QRect available = m_window.screen()->availableGeometry();
+    QRect placed = m_window.frameGeometry();
     placed.moveRight(std::min(placed.right(), available.right()));
     placed.moveBottom(std::min(placed.bottom(), available.bottom()));
     placed.moveLeft(std::max(placed.left(), available.left()));
     placed.moveTop(std::max(placed.top(), available.top()));
-    m_form.move(placed.topLeft());
+    m_window.move(placed.topLeft());
 }

@@ -2,21 +2,23 @@
 #pragma once
 
 #include <QObject>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <vector>
 
-class QLabel;
+class PixelPicture;
+class PreviewControls;
+class QMainWindow;
 class QScrollArea;
 class QWidget;
-class TForm1;
 
 // The zoom of the two screen previews. At a factor above 1 both screens, their background
 // pictures and their controls are enlarged by that whole factor with sharp pixels, the editing
 // column keeps its size and moves along between them, and the window grows to fit the page; where
-// the screen's available area is too small, the window is maximised and the page scrolls. At 1
-// the window is exactly as built. The rectangles of the controls stay in unzoomed pixels.
+// the screen's available area is too small, or where the compositor places the windows and the
+// grown window could reach beyond the screen (PlacesOwnWindows), the window is maximised and the
+// page scrolls. At 1 the window is exactly as built. A window the user has maximised stays so.
+// The rectangles of the controls stay in unzoomed pixels.
 class PreviewZoom : public QObject
 {
     Q_OBJECT
@@ -25,17 +27,33 @@ public:
     static constexpr int MinFactor = 1;
     static constexpr int MaxFactor = 4;
 
-    // Takes the window as it was built, at factor 1 and at its design size.
-    explicit PreviewZoom(TForm1& form);
+    // A screen's panel and its background picture, one of the panel's children.
+    struct ScreenParts
+    {
+        QWidget* panel = nullptr;
+        PixelPicture* background = nullptr;
+    };
+
+    // Takes the window as it was built, at factor 1 and at its design size: its central widget
+    // frames the page that holds the two screens, left and right, and the column of widgets
+    // between them.
+    PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left, ScreenParts right,
+                const std::vector<QWidget*>& column);
 
     int factor() const { return m_factor; }
 
     // The window's size without its frame that shows the whole page at factor.
     QSize windowSizeFor(int factor) const;
 
+    // A bar below the page, such as the status bar: while it is shown, the window is taller by it.
+    void setBarBelow(QWidget* bar);
+
 public slots:
     // Enlarges the previews factor times (clamped to MinFactor … MaxFactor) and fits the window.
     void setFactor(int factor);
+
+    // Fits the window anew to the page and the bar below it, as after a change of the factor.
+    void refit();
 
 signals:
     // The factor is about to change, with the page still laid out for the old one.
@@ -49,9 +67,8 @@ private:
     {
         QWidget* panel = nullptr;
         QRect design;
-        QLabel* background = nullptr;
-        QRect backgroundDesign;
-        QPixmap picture;
+        PixelPicture* background = nullptr;
+        QPoint backgroundDesign;
     };
     struct ColumnPart
     {
@@ -59,16 +76,25 @@ private:
         int designLeft = 0;
     };
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void layOutPage();
     void placePage();
     void fitWindow();
+    QSize fittedSize() const;
+    bool fitsOnScreen(QSize wanted) const;
+    void leaveMaximised();
+    void takeSize();
 
-    TForm1& m_form;
+    QMainWindow& m_window;
+    PreviewControls& m_previews;
+    QWidget* m_frame;
     Screen m_left;
     Screen m_right;
     std::vector<ColumnPart> m_column;
     QSize m_designWindowSize;
     QScrollArea* m_scroller = nullptr;
     bool m_maximisedForZoom = false;
+    bool m_sizeAwaitsCompositor = false;
     int m_factor = MinFactor;
+    QWidget* m_barBelow = nullptr;
 };

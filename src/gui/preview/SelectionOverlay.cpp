@@ -6,15 +6,17 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// Magenta stands out on the black buttons as well as on the pale maps; the guides differ from it.
-const QColor OutlineColour(255, 0, 255);
+// The guides differ from the outline's magenta.
+const QColor& OutlineColour = SelectionHandle::OutlineColour;
 const QColor GuideColour(0, 150, 255);
+const QColor FrameFill(0, 150, 255, 48);
 
 // The frame lies outside the element, so that the element's own edge stays visible.
 constexpr int FrameWidth = 2;
@@ -69,6 +71,22 @@ void SelectionOverlay::setSelection(const std::optional<tarvilo::TElementRect>& 
     m_selection = rect;
     placeHandles();
     update(before | selectionRegion());
+}
+
+void SelectionOverlay::setCompanions(const std::vector<tarvilo::TElementRect>& rects)
+{
+    if (rects == m_companions)
+        return;
+    m_companions = rects;
+    update();
+}
+
+void SelectionOverlay::setFrame(const std::optional<QRect>& frame)
+{
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    update();
 }
 
 void SelectionOverlay::setGuides(const std::vector<GuideLine>& guides)
@@ -127,15 +145,16 @@ void SelectionOverlay::placeHandles()
                                    edges & Qt::RightEdge);
         const int y = handleCentre(area.top(), area.top() + area.height(), edges & Qt::TopEdge,
                                    edges & Qt::BottomEdge);
-        handle->setGeometry(QRect(x - size / 2, y - size / 2, size, size).translated(pos()));
+        handle->place(QPoint(x, y) + pos(), size);
         handle->show();
     }
 }
 
 QPolygon SelectionOverlay::marker() const
 {
-    // The element's middle, in screen pixels, decides the edge: the one it lies beyond the
-    // farthest, which for an element inside the screen is the nearest one.
+    // The element's middle, in screen pixels, decides the place: on the screen the marker points
+    // at it from above (from below near the top); beyond the screen it stands at the edge the
+    // middle lies beyond the farthest, pointing out.
     const tarvilo::TElementRect& rect = *m_selection;
     const std::int64_t x = std::int64_t{rect.Left} + std::max(rect.Width, 0) / 2;
     const std::int64_t y = std::int64_t{rect.Top} + std::max(rect.Height, 0) / 2;
@@ -148,6 +167,13 @@ QPolygon SelectionOverlay::marker() const
 
     const QRect area = screenArea();
     const int zoom = m_mapping.zoom();
+    const int half = MarkerLength / 2;
+    if (!outside) {
+        const QPoint at(m_mapping.toWidget(x), m_mapping.toWidget(y));
+        const int base =
+            at.y() - MarkerDepth >= area.top() ? at.y() - MarkerDepth : at.y() + MarkerDepth;
+        return QPolygon({at, QPoint(at.x() - half, base), QPoint(at.x() + half, base)});
+    }
     const bool vertical = index < 2; // on the left or the right edge
     const int along = vertical ? m_mapping.toWidget(std::clamp<std::int64_t>(y, 0, bottom))
                                : m_mapping.toWidget(std::clamp<std::int64_t>(x, 0, right));
@@ -155,11 +181,8 @@ QPolygon SelectionOverlay::marker() const
     const bool atLow = index % 2 == 0;
     const int edge = vertical ? (atLow ? area.left() : area.left() + area.width() - 1)
                               : (atLow ? area.top() : area.top() + area.height() - 1);
-    const int inward = atLow ? 1 : -1;
-    // The tip points where the element is: out of the screen, or in from the edge.
-    const int tip = outside ? edge : edge + inward * MarkerDepth;
-    const int base = outside ? edge + inward * MarkerDepth : edge;
-    const int half = MarkerLength / 2;
+    const int tip = edge;
+    const int base = edge + (atLow ? 1 : -1) * MarkerDepth;
     if (vertical)
         return QPolygon({QPoint(tip, alongCentre), QPoint(base, alongCentre - half),
                          QPoint(base, alongCentre + half)});
@@ -190,6 +213,24 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     for (const GuideLine& guide : m_guides)
         painter.fillRect(guideRect(guide), GuideColour);
+    // One widget pixel outside each companion, dashed so that it differs from the active frame.
+    QPen dashes(OutlineColour, 1, Qt::DashLine);
+    dashes.setCosmetic(true);
+    for (const tarvilo::TElementRect& rect : m_companions) {
+        const QRect area = m_mapping.toWidget(rect);
+        if (area.isEmpty())
+            continue;
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(-1, -1, 0, 0));
+        painter.setPen(dashes);
+        painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    }
+    if (m_frame) {
+        painter.setPen(GuideColour);
+        painter.setBrush(FrameFill);
+        painter.drawRect(m_frame->adjusted(0, 0, -1, -1));
+    }
     if (!m_selection)
         return;
     if (showsMarker()) {
@@ -202,8 +243,4 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
     const QRect frame = area.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth);
     for (const QRect& strip : QRegion(frame).subtracted(QRegion(area)))
         painter.fillRect(strip, OutlineColour);
-    painter.setPen(OutlineColour);
-    painter.setBrush(Qt::white);
-    for (const SelectionHandle* handle : m_handles)
-        painter.drawRect(handle->geometry().translated(-pos()).adjusted(0, 0, -1, -1));
 }

@@ -14,11 +14,12 @@ class ScreenMapping;
 class SelectionHandle;
 
 // Drawn above the preview controls of one screen panel, covering all of it: the outline of the
-// selected element with its eight handles, or, for an element without area or wholly outside the
-// screen, a marker at the nearest screen edge; and the guide lines of a snap. It takes no clicks:
-// its handles, separate widgets above it, take those that land on them. Overlay and handles stand
-// beside the panel in its parent, so that the panel keeps exactly its controls, and follow the
-// panel's place and size; coordinates in the overlay are panel pixels. It changes no control.
+// active element with its eight handles, or, for an element without area or wholly outside the
+// screen, a marker at the nearest screen edge; a thinner dashed frame around every other selected
+// element; the guide lines of a snap; and the frame being drawn to select elements. It takes no
+// clicks: its handles, separate widgets above it, take those that land on them. Overlay and handles
+// stand beside the panel in its parent, so that the panel keeps exactly its controls, and follow
+// the panel's place and size; coordinates in the overlay are panel pixels. It changes no control.
 class SelectionOverlay : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,14 @@ public:
     // Outlines the rectangle (screen pixels), or nothing; redraws only what changed.
     void setSelection(const std::optional<tarvilo::TElementRect>& rect);
     const std::optional<tarvilo::TElementRect>& selection() const { return m_selection; }
+
+    // Frames these rectangles (screen pixels) as selected beside the active element.
+    void setCompanions(const std::vector<tarvilo::TElementRect>& rects);
+    const std::vector<tarvilo::TElementRect>& companions() const { return m_companions; }
+
+    // Shows the selecting frame over these panel pixels, or none.
+    void setFrame(const std::optional<QRect>& frame);
+    const std::optional<QRect>& frame() const { return m_frame; }
 
     // Shows these guide lines instead of the ones shown; redraws only what changed.
     void setGuides(const std::vector<GuideLine>& guides);
@@ -70,5 +79,7 @@ private:
     QWidget* m_screen;
     std::optional<tarvilo::TElementRect> m_selection;
     std::vector<GuideLine> m_guides;
+    std::vector<tarvilo::TElementRect> m_companions;
+    std::optional<QRect> m_frame;
     std::array<SelectionHandle*, HandleCount> m_handles{};
 };

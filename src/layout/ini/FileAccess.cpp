@@ -268,40 +268,46 @@ private:
     off_t m_offset = 0;
 };
 
-// A new empty file in the folder under a short random name of fixed length, so that a file name
-// of any allowed length leaves room for it; removed again unless it was put in place.
+// A new empty file in the folder, to be put in place of the file saved. Where the file system
+// allows, it has no name until just before that, so that a save cut short, even by SIGKILL or a
+// power loss, leaves nothing behind; elsewhere it has a short random name of fixed length, so
+// that a file name of any allowed length leaves room for it. Removed unless put in place.
 class TemporaryFile
 {
 public:
     explicit TemporaryFile(int folder) : m_folder(folder)
     {
-        static constexpr std::string_view Letters =
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        thread_local std::mt19937 random{std::random_device{}()};
-        std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            m_name = ".tarvilo-";
-            for (int i = 0; i < 8; ++i)
-                m_name += Letters[letter(random)];
+        m_file = FileDescriptor(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        // Without /proc the unnamed file could not be given a name.
+        if (m_file && ::access(linkSource().c_str(), F_OK) == 0)
+            return;
+        m_file = FileDescriptor();
+        withFreeName([&] {
             m_file = FileDescriptor(
                 ::openat(folder, m_name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-            if (m_file || errno != EEXIST)
-                return;
-        }
+            return static_cast<bool>(m_file);
+        });
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile()
     {
-        if (!m_placed)
+        if (!m_name.empty() && !m_placed)
             ::unlinkat(m_folder, m_name.c_str(), 0);
     }
 
     // Empty when the file could not be created; errno says why.
     FileDescriptor& file() { return m_file; }
 
-    // Renames the file to name in its folder, over a file of that name only when replace is
-    // true; false with errno set when it was not renamed.
+    // Gives a file without a name its temporary name, which it can get only while open: the
+    // last step before it is closed and put in place. False with errno set when it cannot.
+    bool name()
+    {
+        return !m_name.empty() || withFreeName([&] { return link(m_name); });
+    }
+
+    // Renames the named file to name in its folder, over a file of that name only when replace
+    // is true; false with errno set when it was not renamed.
     bool place(const std::string& name, bool replace)
     {
         int result = ::renameat2(m_folder, m_name.c_str(), m_folder, name.c_str(),
@@ -314,8 +320,39 @@ public:
     }
 
 private:
+    // The unnamed file as a link in /proc, which linkat follows to the file itself; linking by
+    // the descriptor alone (AT_EMPTY_PATH) needs a privilege.
+    std::string linkSource() const { return "/proc/self/fd/" + std::to_string(m_file.get()); }
+
+    bool link(const std::string& name) const
+    {
+        return ::linkat(AT_FDCWD, linkSource().c_str(), m_folder, name.c_str(),
+                        AT_SYMLINK_FOLLOW) == 0;
+    }
+
+    // Sets m_name to random names until create succeeds or fails for another reason than the
+    // name being taken; false, with m_name empty and errno set, when no name could be had.
+    template <class Create> bool withFreeName(Create&& create)
+    {
+        static constexpr std::string_view Letters =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        thread_local std::mt19937 random{std::random_device{}()};
+        std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_name = ".tarvilo-";
+            for (int i = 0; i < 8; ++i)
+                m_name += Letters[letter(random)];
+            if (create())
+                return true;
+            if (errno != EEXIST)
+                break;
+        }
+        m_name.clear();
+        return false;
+    }
+
     int m_folder;
-    std::string m_name;
+    std::string m_name; // empty while the file has no name of its own
     FileDescriptor m_file;
     bool m_placed = false;
 };
@@ -346,7 +383,7 @@ bool replaceFile(const Place& place, FileDescriptor current, const struct stat& 
     if (exists)
         (void)::fchown(fd.get(), status.st_uid, status.st_gid);
     const mode_t mode = exists ? status.st_mode & 07777 : newFileMode();
-    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !fd.close())
+    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !temporary.name() || !fd.close())
         fail("cannot write", shown);
     if (!temporary.place(place.name, exists)) {
         if (!exists && errno == EEXIST)

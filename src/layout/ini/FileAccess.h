@@ -93,13 +93,15 @@ private:
 // or a device, without ever blocking.
 std::optional<std::string> ReadRegularFile(const std::string& path);
 
-// Replaces the contents of the file at path (following symbolic links) with what update writes
-// to the sink while reading the current contents from the source (empty for a file that does not
-// exist yet), so that the file holds either the old or the new bytes at any moment and its folder
-// holds nothing else afterwards, even when folders on the path are renamed meanwhile; saves of
-// one file by several processes take turns, each reading the result of the one before. Throws
-// FileWriteError and leaves the file untouched when the file cannot be read or written, has no
-// write permission bit, the write fails, or update throws.
+// Replaces the contents of the file at path (following symbolic links) with what update writes to
+// the sink while reading the current contents from the source (empty for a file that does not exist
+// yet), so that the file holds either the old or the new bytes at any moment and its folder holds
+// nothing else afterwards, even when folders on the path are renamed meanwhile; a save killed
+// outright leaves nothing else either where the file system has unnamed files (O_TMPFILE), except
+// in the moment between naming the new file and renaming it; saves of one file by several processes
+// take turns, each reading the result of the one before. Throws FileWriteError and leaves the file
+// untouched when the file cannot be read or written, has no write permission bit, the write fails,
+// or update throws.
 void RewriteFile(const std::string& path,
                  const std::function<void(ByteSource& current, ByteSink& replacement)>& update);
 

@@ -34,9 +34,12 @@ template <class Unit> bool LineStream<Unit>::next(Line<Unit>& line)
 }
 
 template <class Unit>
-bool LineStream<Unit>::nextHeader(Line<Unit>& line, const std::function<void(View<Unit>)>& skipped)
+bool LineStream<Unit>::nextHeader(Line<Unit>& line, const std::function<bool(View<Unit>)>& wanted,
+                                  const std::function<void(View<Unit>)>& skipped)
 {
+    // Searched for "[" from m_pos up to scanned; from unfinished on, there may be a line end.
     std::size_t scanned = 0;
+    std::size_t unfinished = 0;
     for (;;) {
         const Unit* start = m_buffer.data() + m_pos + scanned;
         if (const Unit* bracket =
@@ -45,7 +48,8 @@ bool LineStream<Unit>::nextHeader(Line<Unit>& line, const std::function<void(Vie
             auto lineStart = at;
             while (lineStart > m_pos && isBlank(m_buffer[lineStart - 1]))
                 --lineStart;
-            if (lineStart == m_pos || isLineEnd(m_buffer[lineStart - 1])) {
+            const bool header = lineStart == m_pos || isLineEnd(m_buffer[lineStart - 1]);
+            if (header && wanted(view(at + 1, m_end))) {
                 skip(lineStart, skipped);
                 return next(line);
             }
@@ -53,14 +57,13 @@ bool LineStream<Unit>::nextHeader(Line<Unit>& line, const std::function<void(Vie
             continue;
         }
         // Whole lines can go; the unfinished last one may still turn out to be a header, and a
-        // CR at the end may still become a CR LF. Only the part searched last can hold a line
-        // end: the rest is an unfinished line.
-        const bool crAtEnd = m_end > m_pos + scanned && m_buffer[m_end - 1] == Unit('\r');
-        const auto searched = view(m_pos + scanned, m_end - (crAtEnd ? 1 : 0));
+        // CR at the end may still become a CR LF.
+        const bool crAtEnd = m_end > m_pos + unfinished && m_buffer[m_end - 1] == Unit('\r');
+        const auto searched = view(m_pos + unfinished, m_end - (crAtEnd ? 1 : 0));
         const auto done = std::find_if(searched.rbegin(), searched.rend(), isLineEnd<Unit>);
         if (done != searched.rend())
             skip(static_cast<std::size_t>(&*done - m_buffer.data()) + 1, skipped);
-        scanned = m_end - m_pos - (crAtEnd ? 1 : 0);
+        scanned = unfinished = m_end - m_pos - (crAtEnd ? 1 : 0);
         if (!fill()) {
             skip(m_end, skipped);
             return false;
@@ -157,7 +160,7 @@ template <class Unit> ParsedLine<Unit> parseLine(View<Unit> content)
     if (*first == Unit('[')) {
         const auto body = content.substr(offset + 1);
         parsed.kind = LineKind::Section;
-        parsed.name = trimmed(body.substr(0, body.find(Unit(']'))));
+        parsed.name = sectionName(body);
         return parsed;
     }
     const auto equals = content.find(Unit('='), offset);

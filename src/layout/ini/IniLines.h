@@ -35,10 +35,12 @@ public:
     // Gives the next line; false at the end of the text.
     bool next(Line<Unit>& line);
 
-    // Like next, but passes every line before the next section header to skipped, in pieces of
-    // whole lines: headers are found by their "[" alone, so that long stretches of other
-    // settings cost no more than a search.
-    bool nextHeader(Line<Unit>& line, const std::function<void(View<Unit>)>& skipped);
+    // Like next, but gives the next section header and passes every line before it to skipped,
+    // in pieces of whole lines as large as the buffer allows. Headers are found by their "[" alone,
+    // and those for which wanted, given the units read after the "[", says false are skipped
+    // where they lie, so that long stretches of other sections cost no more than a search.
+    bool nextHeader(Line<Unit>& line, const std::function<bool(View<Unit>)>& wanted,
+                    const std::function<void(View<Unit>)>& skipped);
 
     // The text's first line break, as far as the text has been read; CR LF where there is none.
     View<Unit> lineBreak() const;
@@ -97,6 +99,12 @@ template <class Unit> struct ParsedLine
 
 // What the line's content is: a header, a key line, an empty line or other text.
 template <class Unit> ParsedLine<Unit> parseLine(View<Unit> content);
+
+// The section name of a header line whose "[" comes right before body.
+template <class Unit> View<Unit> sectionName(View<Unit> body)
+{
+    return trimmed(body.substr(0, body.find(Unit(']'))));
+}
 
 // The value text of a key line's raw value, as ReadIniValues gives it.
 template <class Unit> std::string valueText(View<Unit> rawValue);

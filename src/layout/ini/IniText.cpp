@@ -17,8 +17,9 @@ template <class Unit> void readValues(Decoder& decoder, Asked& asked)
     const SectionSlot* current = nullptr;
     std::size_t closed = 0;
     Line<Unit> line;
+    const auto awaited = [&asked](View<Unit> rest) { return asked.mayAwait(rest); };
     const auto ignore = [](View<Unit>) {};
-    while (current ? lines.next(line) : lines.nextHeader(line, ignore)) {
+    while (current ? lines.next(line) : lines.nextHeader(line, awaited, ignore)) {
         const auto parsed = parseLine(line.content);
         if (parsed.kind == LineKind::Section) {
             // Nothing after the last asked section's first occurrence can matter.

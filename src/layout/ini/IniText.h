@@ -14,10 +14,11 @@
 namespace tarvilo {
 
 // The INI rules of this file, in short: section and key names match regardless of ASCII case;
-// blanks around names, "=" and values are ignored; one pair of outer quotes is removed from a
-// value; the first occurrence of a section, and of a key inside it, counts. Texts with a UTF-16
-// byte-order mark are handled in UTF-16, a UTF-8 mark is kept. Lines end with CR LF, LF or a
-// lone CR. Texts are read in one pass and in pieces, so that their size costs time but no memory.
+// blanks (space, tab, vertical tab) around names, "=" and values are ignored; one pair of outer
+// quotes is removed from a value; the first occurrence of a section, and of a key inside it,
+// counts. Texts with a UTF-16 byte-order mark are handled in UTF-16, a UTF-8 mark is kept. Lines
+// end with CR LF, LF or a lone CR. Texts are read in one pass and in pieces, so that their size
+// costs time but no memory.
 
 inline constexpr std::size_t MaxIniValueLength = 1023;
 

@@ -36,9 +36,10 @@ template <class Unit> bool sameName(View<Unit> a, std::string_view b)
            });
 }
 
+// Space, tab and vertical tab, which the Windows profile functions strip alike.
 template <class Unit> constexpr bool isBlank(Unit unit)
 {
-    return unit == Unit(' ') || unit == Unit('\t');
+    return unit == Unit(' ') || unit == Unit('\t') || unit == Unit('\v');
 }
 
 // The text without blanks at either end.

@@ -24,11 +24,12 @@ public:
     {
         SectionSlot* current = nullptr;
         Line<Unit> line;
+        const auto awaited = [this](View<Unit> rest) { return m_asked.mayAwait(rest); };
         const auto copy = [this](View<Unit> lines) { m_out.put(lines); };
         for (;;) {
             if (!current && m_asked.allSectionsSeen())
                 return passRest();
-            if (!(current ? m_lines.next(line) : m_lines.nextHeader(line, copy)))
+            if (!(current ? m_lines.next(line) : m_lines.nextHeader(line, awaited, copy)))
                 break;
             const auto parsed = parseLine(line.content);
             if (parsed.kind == LineKind::Section) {

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QApplication;
+
+// Gives the application its names and version, German texts for Qt's own dialogs and
+// context menus (left English if the translations are not installed), and the stand-in fonts.
+void SetUpApplication(QApplication& application);

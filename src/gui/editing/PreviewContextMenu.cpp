@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/editing/PreviewContextMenu.h"
+
+#include "gui/editing/ElementSelection.h"
+#include "gui/form/PreviewControls.h"
+
+#include <QContextMenuEvent>
+
+PreviewContextMenu::PreviewContextMenu(const PreviewControls& previews,
+                                       const ElementSelection& selection, QWidget* parent)
+    : QMenu(parent), m_previews(previews), m_selection(selection)
+{
+    setObjectName(QStringLiteral("PreviewContextMenu"));
+    setAccessibleName(QStringLiteral("Auswahl"));
+}
+
+void PreviewContextMenu::watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PreviewContextMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    if (const std::optional<tarvilo::PreviewControl> control = m_previews.controlOf(watched)) {
+        const tarvilo::TSkinElement* element = tarvilo::FindByControl(*control);
+        if (element && !m_selection.contains(*element))
+            emit selectRequested(*control);
+    }
+    popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "layout/PreviewControl.h"
+
+#include <QMenu>
+
+class ElementSelection;
+class PreviewControls;
+
+// The context menu of the two screens, holding the commands that apply to the selection. A
+// right-click on a control first selects its element as a click does, unless the element is
+// selected already, which keeps the selection; a right-click on an empty spot of a screen opens
+// it for the selection as it is.
+class PreviewContextMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    PreviewContextMenu(const PreviewControls& previews, const ElementSelection& selection,
+                       QWidget* parent = nullptr);
+
+    // Opens the menu on right-clicks on the widget: a preview control, a screen panel or its
+    // background picture.
+    void watch(QWidget* widget);
+
+signals:
+    // The control is to be selected as a click on it selects it.
+    void selectRequested(tarvilo::PreviewControl control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const PreviewControls& m_previews;
+    const ElementSelection& m_selection;
+};
