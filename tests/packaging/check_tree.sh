@@ -42,6 +42,13 @@ check_tree() {
             fail "${page#"$root"} lacks the options of --help"
     done
     [ -f "$usr/share/doc/tarvilo/copyright" ] || fail "no usr/share/doc/tarvilo/copyright"
+    # The user guide ends with the help on mouse and keys that the window shows on F1, which the
+    # editor's manual page also holds.
+    local guide=$usr/share/doc/tarvilo/Benutzerhandbuch.md.gz
+    [ -f "$guide" ] || fail "no user guide ${guide#"$root"}"
+    zcat "$guide" | grep -qx '## Maus und Tasten' || fail "${guide#"$root"} lacks Maus und Tasten"
+    zcat "$usr/share/man/man1/tarvilo.1.gz" | grep -qx '\.SH MAUS UND TASTEN' ||
+        fail "the manual page of tarvilo lacks the section MAUS UND TASTEN"
 
     local exec_program
     exec_program=$(desktop_value "$desktop" Exec | cut -d' ' -f1)
