@@ -29,7 +29,7 @@ function(tarvilo_manual_page program summary)
         COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/manual-page.sh $<TARGET_FILE:${program}> ${program}
                 "${summary}" ${PROJECT_VERSION} ${page} ${ARGN}
         DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/manual-page.sh
-                ${PROJECT_SOURCE_DIR}/cmake/help-to-man.awk
+                ${PROJECT_SOURCE_DIR}/cmake/help-to-man.awk ${PROJECT_SOURCE_DIR}/cmake/man-text.awk
                 ${PROJECT_SOURCE_DIR}/cmake/markdown-to-man.awk ${ARGN}
         COMMENT "Manual page ${program}(1)" VERBATIM)
     add_custom_target(${program}_manual_page ALL DEPENDS ${page})

@@ -1,20 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the German --help text of one of the programs into a manual page (man(7) macros).
-# Variables: name (the program), summary (one line for BEZEICHNUNG), version.
+# Variables: name (the program), summary (one line for BEZEICHNUNG), version. Needs man-text.awk.
 # The help text has this shape, which both programs keep:
 #   Aufruf: PROGRAM REST            -> ÜBERSICHT
 #   lines up to the first heading   -> BESCHREIBUNG
 #   Heading:                        -> a section of its own
 #     TERM  DESCRIPTION             -> an indented paragraph, continued by lines indented alone
 #   other lines                     -> text; after an empty line, a new paragraph
-
-function escaped(text) {
-    gsub(/\\/, "\\e", text)
-    gsub(/-/, "\\-", text)
-    if (text ~ /^[.']/)
-        text = "\\&" text
-    return text
-}
 
 # The term in bold where it names a command or an option, its placeholders in roman.
 function term(text,    words, count, i, out) {

@@ -11,8 +11,8 @@ help=$("$program" --help)
 {
     printf '%s\n' "$help" |
         awk -v name="$name" -v summary="$summary" -v version="$version" \
-            -f "$scripts/help-to-man.awk"
+            -f "$scripts/man-text.awk" -f "$scripts/help-to-man.awk"
     for text in "$@"; do
-        awk -f "$scripts/markdown-to-man.awk" "$text"
+        awk -f "$scripts/man-text.awk" -f "$scripts/markdown-to-man.awk" "$text"
     done
 } | gzip -9n >"$output"

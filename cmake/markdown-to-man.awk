@@ -5,15 +5,7 @@
 #   ### Heading         -> a subsection (.SS)
 #   - text              -> a bulleted paragraph, continued by the following non-empty lines
 #   other lines         -> text; after an empty line, a new paragraph
-# Inside text, **words** are set in bold.
-
-function escaped(text) {
-    gsub(/\\/, "\\e", text)
-    gsub(/-/, "\\-", text)
-    if (text ~ /^[.']/)
-        text = "\\&" text
-    return text
-}
+# Inside text, **words** are set in bold. Needs man-text.awk.
 
 function formatted(text,    out, start) {
     text = escaped(text)

@@ -8,64 +8,45 @@
 # Usage: x11_focus_test.sh TARVILO   (needs openbox)
 set -u
 tarvilo=$1
+. "$(dirname "$0")/x11_common.sh"
 folder=$(mktemp -d)
 printf '[zoomin]\nx=50\ny=36\ncx=190\ncy=30\n' >"$folder/meinskin.ini"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-cleanup() {
-    [ -n "${pid-}" ] && kill "$pid" 2>/dev/null
-    [ -n "${wm-}" ] && kill "$wm" 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-
-# Waits up to SECONDS until the command succeeds.
-within() {
-    tries=$(($1 * 10))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+pid=
+trap 'kill $pid ${wm-} 2>/dev/null; rm -rf "$folder"' EXIT
 
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
 window_count_is() { [ "$(visible_windows | wc -l)" -eq "$1" ]; }
 only_main_window() { [ "$(visible_windows)" = "$window" ]; }
-active_name_is() { [ "$(xdotool getactivewindow getwindowname)" = "$1" ]; }
-main_window_active() { [ "$(xdotool getactivewindow)" = "$window" ]; }
+active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+ob_theme_named() { xprop -root _OB_THEME | grep -q =; }
+main_window_shown() {
+    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarvilo V0\.1\.1$' | head -n 1)
+    [ -n "$window" ]
+}
 
 # The stock configuration, whose key bindings take Alt with other keys.
 openbox >/dev/null 2>&1 &
 wm=$!
 # It has taken over the screen once it names its theme.
-ob_theme_named() { xprop -root _OB_THEME | grep -q =; }
-within 30 ob_theme_named || fail "openbox did not start"
+within_a_minute ob_theme_named || fail "openbox did not start"
 
 cd "$folder" || fail "no temporary folder"
 "$tarvilo" &
 pid=$!
-main_window_shown() {
-    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarvilo V0\.1\.1$' | head -n 1)
-    [ -n "$window" ]
-}
-within 60 main_window_shown || fail "no window titled \"Tarvilo V0.1.1\""
-within 60 main_window_active ||
+within_a_minute main_window_shown || fail "no window titled \"Tarvilo V0.1.1\""
+within_a_minute active_is "$window" ||
     fail "the main window did not become active (active: $(xdotool getactivewindow 2>&1))"
 
 xdotool key --delay 150 alt+d s
-within 60 window_count_is 2 || fail "no save dialog"
+within_a_minute window_count_is 2 || fail "no save dialog"
 # Typed at once, so that no completion list opens; Enter then chooses the existing file.
 xdotool type --delay 0 meinskin.ini
 sleep 0.5
+before=$(visible_windows)
 xdotool key Return
-within 60 window_count_is 3 || fail "no question whether to replace meinskin.ini"
-question=$(xdotool getactivewindow)
-within 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $question ]" || fail "the question is not active"
+within_a_minute window_count_is 3 || fail "no question whether to replace meinskin.ini"
+question=$(visible_windows | grep -vxF -e "$before")
+within_a_minute active_is "$question" || fail "the question is not active"
 
 xdotool keydown alt
 sleep 0.2
@@ -74,16 +55,16 @@ sleep 0.15
 xdotool keyup j
 sleep 0.2
 xdotool keyup alt
-within 10 only_main_window ||
+within_a_minute only_main_window ||
     fail "after the answer these windows remain:$(visible_windows | tr '\n' ' ')"
-within 10 main_window_active ||
+within_a_minute active_is "$window" ||
     fail "the main window is not active after the answer (active: $(xdotool getactivewindow 2>&1))"
 echo "after Alt+J the main window is active"
 
 xdotool key alt+d
-within 10 window_count_is 2 || fail "Alt+D did not open the menu after the answer"
+within_a_minute window_count_is 2 || fail "Alt+D did not open the menu after the answer"
 xdotool key Escape
-within 10 only_main_window || fail "Escape did not close the menu"
+within_a_minute only_main_window || fail "Escape did not close the menu"
 echo "Alt+D opens the menu"
 
 grep -q '^cy=34' "$folder/meinskin.ini" || fail "the file does not hold the saved layout"
