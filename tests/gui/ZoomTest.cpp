@@ -64,6 +64,15 @@ QMap<QString, QRect> geometries(const QWidget& window)
     return result;
 }
 
+// The page's widgets from lowest to highest.
+QStringList stacking(const QWidget& page)
+{
+    QStringList names;
+    for (const QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        names << widget->objectName();
+    return names;
+}
+
 } // namespace
 
 class ZoomTest : public QObject
@@ -88,6 +97,8 @@ private slots:
     void shortcutsStepTheFactor();
     void outlineFollowsZoom_data();
     void outlineFollowsZoom();
+    void columnStaysInView_data();
+    void columnStaysInView();
 };
 
 void ZoomTest::initTestCase()
@@ -445,6 +456,72 @@ void ZoomTest::outlineFollowsZoom()
         }
     }
     QCOMPARE(outlined, int(tarvilo::ElementControls(*element).size()));
+}
+
+void ZoomTest::columnStaysInView_data()
+{
+    QTest::addColumn<QSize>("window"); // empty: maximised for the zoom
+    QTest::addColumn<bool>("right");   // scrolled to the right end, else the left
+    QTest::addColumn<bool>("bottom");  // scrolled to the bottom, else the top
+    QTest::addColumn<bool>("covers");  // the column has to cover a screen to stay in view
+
+    const QSize narrow(700, 500);
+    QTest::newRow("maximised, top left") << QSize() << false << false << false;
+    QTest::newRow("maximised, bottom") << QSize() << false << true << false;
+    QTest::newRow("maximised, bottom right") << QSize() << true << true << false;
+    QTest::newRow("narrow, top left") << narrow << false << false << true;
+    QTest::newRow("narrow, bottom right") << narrow << true << true << true;
+    QTest::newRow("just the column, bottom") << QSize(400, 380) << false << true << true;
+}
+
+void ZoomTest::columnStaysInView()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    QFETCH(bool, covers);
+
+    ShownWindow built;
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    QWidget* page = form.BI_Button1->parentWidget();
+    form.zoom().setFactor(4);
+    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
+    if (!window.isEmpty()) {
+        form.showNormal();
+        form.resize(window);
+        QTRY_COMPARE(form.size(), window);
+    }
+    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QVERIFY(scroller);
+    for (auto [bar, end] : {std::pair{scroller->horizontalScrollBar(), right},
+                            std::pair{scroller->verticalScrollBar(), bottom}}) {
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(end ? bar->maximum() : 0);
+    }
+
+    // Every widget of the column can be seen and clicked where it stands.
+    const QRect visible = scroller->viewport()->rect();
+    const auto* backdrop = page->findChild<QWidget*>(QStringLiteral("ColumnBackdrop"));
+    QVERIFY(backdrop);
+    QCOMPARE(backdrop->isVisible(), covers);
+    QCOMPARE(form.BI_Button1->x() != 262 + 3 * 244, covers);
+    for (QWidget* part : {static_cast<QWidget*>(form.BI_Button1),
+                          static_cast<QWidget*>(form.Button2), static_cast<QWidget*>(form.Button3),
+                          static_cast<QWidget*>(form.posx), static_cast<QWidget*>(form.hoehe)}) {
+        const QRect inViewport(part->mapTo(scroller->viewport(), QPoint()), part->size());
+        QVERIFY2(visible.contains(inViewport), qPrintable(part->objectName()));
+        const QPoint middle = scroller->viewport()->mapTo(&form, inViewport.center());
+        QWidget* hit = form.childAt(middle);
+        QVERIFY2(hit == part || part->isAncestorOf(hit), qPrintable(part->objectName()));
+    }
+    // The screens scroll: the page stands where the scroll bars put it.
+    QCOMPARE(form.Panel1->pos(), -QPoint(scroller->horizontalScrollBar()->value(),
+                                         scroller->verticalScrollBar()->value()));
+
+    form.zoom().setFactor(1);
+    QTRY_COMPARE(geometries(form), geometries(built.form));
+    QCOMPARE(stacking(*page), stacking(*built.form.BI_Button1->parentWidget()));
 }
 
 QTEST_MAIN(ZoomTest)

@@ -3,6 +3,7 @@
 # Starts the real program with --zoom 2 on the X display of xvfb-run and checks the window's width
 # at 200 %, then at 300 % after Ctrl++; drags zoomin on the enlarged map screen by 60 screen pixels
 # to the left and 40 down, saves the layout through "&Speichern" and checks zoomin's new place;
+# at 400 %, scrolled to the bottom, sets zoomin's width through the editing column and saves again;
 # Ctrl+0 brings the window back to 642 wide, and "&Beenden" ends the program.
 # Usage: x11_zoom_test.sh TARVILO   (screen 1920 × 1200)
 set -u
@@ -37,6 +38,19 @@ y=$((menu + 2 + 8 + 3 * 51 + 1))
 drag_in_steps "$x" "$y" -180 120
 
 expect_saved "$folder/saved.ini" zoomin "[zoomin] x=48 y=35 cx=132 cy=74 " saved
+
+# At 400 % the page is taller than the window. Scrolled to its bottom with the wheel over the map
+# screen, the editing column, whose place on the page is then out of view, stands at the top of the
+# view: there its width field and "Setze Werte" give zoomin a new width. The program handles the
+# keys, the wheel and the clicks in turn, each after the last.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+plus
+xdotool mousemove --window "$window" 1400 600 click --repeat 40 --delay 10 5
+column=$((2 + 262 + 3 * 244)) # left edge of "Setze Werte" on the page at 400 %
+xdotool mousemove --window "$window" $((column + 2 + 48 + 35)) $((menu + 2 + 62 - 8 + 21 + 10)) click 1
+xdotool key ctrl+a type 99
+xdotool mousemove --window "$window" $((column + 61)) $((menu + 2 + 210 - 8 + 17)) click 1
+expect_saved "$folder/scrolled.ini" zoomin "[zoomin] x=99 y=35 cx=132 cy=74 " "400 %, scrolled"
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+0

@@ -2,6 +2,7 @@
 #include "gui/preview/PreviewZoom.h"
 
 #include "gui/form/PreviewControls.h"
+#include "gui/preview/PinnedColumn.h"
 #include "layout/PreviewControl.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
@@ -29,7 +30,7 @@ int bottomAt(const QRect& design, int factor)
 PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left,
                          ScreenParts right, const std::vector<QWidget*>& column)
     : QObject(&window), m_window(window), m_previews(previews), m_frame(window.centralWidget()),
-      m_designWindowSize(window.size())
+      m_column(new PinnedColumn(column, this)), m_designWindowSize(window.size())
 {
     const auto screen = [](ScreenParts parts) {
         return Screen{parts.panel, parts.panel->geometry(), parts.background,
@@ -37,8 +38,6 @@ PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenP
     };
     m_left = screen(left);
     m_right = screen(right);
-    for (QWidget* part : column)
-        m_column.push_back({part, part->x()});
 }
 
 QSize PreviewZoom::windowSizeFor(int factor) const
@@ -74,8 +73,7 @@ void PreviewZoom::layOutPage()
         screen->background->setZoom(m_factor);
         screen->background->move(screen->backgroundDesign * m_factor);
     }
-    for (const ColumnPart& part : m_column)
-        part.widget->move(part.designLeft + shift, part.widget->y());
+    m_column->setShift(shift);
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
         m_previews.widget(control)->setZoom(m_factor);
 }
@@ -99,6 +97,7 @@ void PreviewZoom::placePage()
         }
         m_frame->setMinimumSize(page);
     } else if (m_scroller) {
+        m_column->follow(nullptr);
         m_frame->setMinimumSize(0, 0);
         // The window deletes the scroll area it no longer shows.
         m_window.setCentralWidget(std::exchange(m_scroller, nullptr)->takeWidget());
@@ -107,6 +106,8 @@ void PreviewZoom::placePage()
     // may already aim at it.
     m_window.centralWidget()->show();
     m_window.layout()->activate();
+    if (m_scroller)
+        m_column->follow(m_scroller);
     if (focus)
         focus->setFocus();
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <vector>
 
+class PinnedColumn;
 class PixelPicture;
 class PreviewControls;
 class QMainWindow;
@@ -17,8 +18,8 @@ class QWidget;
 // column keeps its size and moves along between them, and the window grows to fit the page; where
 // the screen's available area is too small, or where the compositor places the windows and the
 // grown window could reach beyond the screen (PlacesOwnWindows), the window is maximised and the
-// page scrolls. At 1 the window is exactly as built. A window the user has maximised stays so.
-// The rectangles of the controls stay in unzoomed pixels.
+// screens scroll while the column stays in view. At 1 the window is exactly as built. A window the
+// user has maximised stays so. The rectangles of the controls stay in unzoomed pixels.
 class PreviewZoom : public QObject
 {
     Q_OBJECT
@@ -70,11 +71,6 @@ private:
         PixelPicture* background = nullptr;
         QPoint backgroundDesign;
     };
-    struct ColumnPart
-    {
-        QWidget* widget = nullptr;
-        int designLeft = 0;
-    };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void layOutPage();
@@ -90,7 +86,7 @@ private:
     QWidget* m_frame;
     Screen m_left;
     Screen m_right;
-    std::vector<ColumnPart> m_column;
+    PinnedColumn* m_column;
     QSize m_designWindowSize;
     QScrollArea* m_scroller = nullptr;
     bool m_maximisedForZoom = false;
