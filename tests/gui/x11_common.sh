@@ -66,3 +66,8 @@ end_through_menu() {
     timeout 60 tail --pid="$pid" -f /dev/null || fail "still running"
     wait "$pid"
 }
+
+# Whether openbox has taken over the screen: it names its theme on the root window then.
+openbox_ready() {
+    xprop -root _OB_THEME | grep -q =
+}

@@ -10,6 +10,7 @@
 set -u
 tarvilo=$1
 folder=$(mktemp -d)
+. "$(dirname "$0")/x11_common.sh"
 printf '[zoomin]\r\nx=50\r\ny=36\r\ncx=190\r\ncy=30\r\n' >"$folder/meinskin.ini"
 
 fail() {
@@ -59,6 +60,8 @@ answer_dialog() {
 
 openbox --config-file /dev/null >/dev/null 2>&1 &
 wm=$!
+# A window that shows before openbox has taken over the screen may stay unfocused.
+within 60 openbox_ready || fail "openbox did not start"
 
 cd "$folder" || fail "no temporary folder"
 "$tarvilo" &

@@ -18,7 +18,6 @@ visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort
 window_count_is() { [ "$(visible_windows | wc -l)" -eq "$1" ]; }
 only_main_window() { [ "$(visible_windows)" = "$window" ]; }
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
-ob_theme_named() { xprop -root _OB_THEME | grep -q =; }
 main_window_shown() {
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarvilo V0\.1\.1$' | head -n 1)
     [ -n "$window" ]
@@ -27,8 +26,7 @@ main_window_shown() {
 # The stock configuration, whose key bindings take Alt with other keys.
 openbox >/dev/null 2>&1 &
 wm=$!
-# It has taken over the screen once it names its theme.
-within_a_minute ob_theme_named || fail "openbox did not start"
+within_a_minute openbox_ready || fail "openbox did not start"
 
 cd "$folder" || fail "no temporary folder"
 "$tarvilo" &
