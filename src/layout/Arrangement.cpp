@@ -73,12 +73,18 @@ std::vector<TElementRect> aligned(std::span<const TElementRect> rects, Axis axis
         std::ranges::max(rects | std::views::transform([axis](const TElementRect& rect) {
                              return highEdge(rect, axis);
                          }));
+    // Twice the centre line: that of the box, or half a pixel left of it where the widest
+    // rectangle, whose edges become the box's, cannot be centred on it.
+    const std::int64_t widest = std::ranges::max(
+        rects | std::views::transform(
+                    [axis](const TElementRect& rect) -> std::int64_t { return rect.*axis.size; }));
+    const std::int64_t centreLine = floorDiv(low + high - widest, 2) * 2 + widest;
     std::vector<TElementRect> result(rects.begin(), rects.end());
     for (TElementRect& rect : result) {
         const std::int64_t size = rect.*axis.size;
         const std::int64_t start = anchor == Anchor::Low    ? low
                                    : anchor == Anchor::High ? high - size
-                                                            : floorDiv(low + high - size, 2);
+                                                            : floorDiv(centreLine - size, 2);
         rect.*axis.start = SaturatedInt32(start);
     }
     return result;

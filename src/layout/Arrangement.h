@@ -68,9 +68,9 @@ std::string ArrangeUndoText(ArrangeCommand command, std::size_t count);
 // The rectangles after the command, in the order given; unchanged when there are fewer than
 // ArrangeMinimumCount, or for a size command when active is no index of rects.
 // Aligning uses the box from the least Left (Top) to the greatest right (bottom) edge. Centring
-// gives every rectangle Left = floor((boxLeft + boxRight - Width) / 2) (Top alike), so its centre
-// lies on the box's centre line or, where whole pixels cannot put it there, half a pixel left of
-// (above) it.
+// puts the widest (tallest) rectangle at Left = floor((boxLeft + boxRight - Width) / 2) (Top
+// alike) and centres every other one on its centre line, half a pixel left of (above) it where
+// whole pixels cannot put it there; centring again changes nothing.
 // Distributing orders the rectangles by Left (Top), ties in the order given, keeps the first and
 // the last, and makes the gaps from each right (bottom) edge to the next Left (Top) equal; when
 // the free space, which may be negative, is no multiple of the gaps, each of the first gaps gets

@@ -508,10 +508,12 @@ void MultiSelectionTest::arrange_data()
                                              {"pan", {48, 35, 10, 40}},
                                              {"routeinfo", {30, 62, 10, 124}}}
                                 << "3 Elemente ausrichten";
+    // The widest, menu, cannot be centred on the box 10..180 and goes half a pixel left; the
+    // others centre on it.
     QTest::newRow("horizontal centres") << ArrangeCommand::AlignHorizontalCentres << three
                                         << Placement{{"menu", {57, 20, 66, 300}},
-                                                     {"pan", {48, 35, 71, 40}},
-                                                     {"routeinfo", {30, 62, 80, 124}}}
+                                                     {"pan", {48, 35, 70, 40}},
+                                                     {"routeinfo", {30, 62, 79, 124}}}
                                         << "3 Elemente ausrichten";
     QTest::newRow("distributed") << ArrangeCommand::DistributeVertically << three
                                  << Placement{{"menu", {57, 20, 10, 300}},

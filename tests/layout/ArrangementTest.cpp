@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/Arrangement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -49,6 +50,18 @@ TEST_P(Arrangement, MovesAndSizesExactly)
     EXPECT_EQ(Arrange(c.command, c.rects, c.active), c.expected);
 }
 
+// A command given twice moves nothing the second time, also where it had to round.
+TEST_P(Arrangement, AgainChangesNothing)
+{
+    const ArrangeCase& c = GetParam();
+    const std::vector<TElementRect> once = Arrange(c.command, c.rects, c.active);
+    if (std::ranges::any_of(once, [](const TElementRect& rect) {
+            return rect.Left == Max || rect.Left == Min || rect.Top == Max || rect.Top == Min;
+        }))
+        GTEST_SKIP() << "a place held at a 32-bit limit no longer tells where it was meant to be";
+    EXPECT_EQ(Arrange(c.command, once, c.active), once);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Arrangement,
     testing::Values(
@@ -73,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                     A::AlignHorizontalCentres,
                     {{5, 1, 0, 0}, {2, 1, 0, 3}, {1, 1, 4, 6}},
                     {{5, 1, 0, 0}, {2, 1, 1, 3}, {1, 1, 2, 6}}},
+        // Box 0..11: the widest goes half a pixel left, to 3..7, and the other centres on it, as
+        // it would when centred again.
+        ArrangeCase{"HorizontalCentresOnTheWidest",
+                    A::AlignHorizontalCentres,
+                    {{4, 1, 0, 0}, {1, 1, 10, 0}},
+                    {{4, 1, 3, 0}, {1, 1, 4, 0}}},
         // Box -9..-2: floor, not truncation, keeps rounding up where the values are negative.
         ArrangeCase{"VerticalCentresRoundUpWhenNegative",
                     A::AlignVerticalCentres,
