@@ -176,6 +176,7 @@ void TForm1::createView()
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
         m_viewMenu->zoomByWheelOver(m_previews->widget(control));
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
+    connect(m_selection, &ElementSelection::activeChanged, m_zoom, &PreviewZoom::reveal);
     // The element would jump under the mouse as the page is laid out anew.
     connect(m_zoom, &PreviewZoom::factorAboutToChange, m_editing, &DirectEditing::endGesture);
 

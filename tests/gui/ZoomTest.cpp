@@ -99,6 +99,8 @@ private slots:
     void outlineFollowsZoom();
     void columnStaysInView_data();
     void columnStaysInView();
+    void selectingRevealsTheElement_data();
+    void selectingRevealsTheElement();
 };
 
 void ZoomTest::initTestCase()
@@ -522,6 +524,51 @@ void ZoomTest::columnStaysInView()
     form.zoom().setFactor(1);
     QTRY_COMPARE(geometries(form), geometries(built.form));
     QCOMPARE(stacking(*page), stacking(*built.form.BI_Button1->parentWidget()));
+}
+
+void ZoomTest::selectingRevealsTheElement_data()
+{
+    QTest::addColumn<PreviewControl>("selected");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<bool>("selectedSeen"); // the selected control itself, after
+
+    // Scrolled to the bottom right at 400 %: route, at the map screen's top, is out of view;
+    // zoomin, below it, can still be seen in part; menu1, at the schematic screen's left edge, is
+    // out of view, but menu of the map screen can be seen.
+    QTest::newRow("out of view") << btn_route << true << true;
+    QTest::newRow("seen in part") << btn_zoomin << false << true;
+    QTest::newRow("a pair seen on the other screen") << btn_menu1 << false << false;
+}
+
+void ZoomTest::selectingRevealsTheElement()
+{
+    QFETCH(PreviewControl, selected);
+    QFETCH(bool, scrolls);
+    QFETCH(bool, selectedSeen);
+
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    form.zoom().setFactor(4);
+    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
+    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QVERIFY(scroller);
+    const auto scrolled = [scroller] {
+        return QPoint(scroller->horizontalScrollBar()->value(),
+                      scroller->verticalScrollBar()->value());
+    };
+    for (QScrollBar* bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    const QPoint before = scrolled();
+
+    form.btn_routeClick(selected);
+    QCOMPARE(scrolled() != before, scrolls);
+    const auto seen = [&form, scroller](PreviewControl control) {
+        const BiControl* widget = form.previews().widget(control);
+        const QRect inViewport(widget->mapTo(scroller->viewport(), QPoint()), widget->size());
+        return inViewport.intersects(scroller->viewport()->rect());
+    };
+    QCOMPARE(seen(selected), selectedSeen);
+    QVERIFY(std::ranges::any_of(tarvilo::ElementControls(*tarvilo::FindByControl(selected)), seen));
 }
 
 QTEST_MAIN(ZoomTest)

@@ -4,6 +4,7 @@
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/PinnedColumn.h"
 #include "layout/PreviewControl.h"
+#include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
 #include "widgets/WindowPlacement.h"
@@ -120,6 +121,24 @@ void PreviewZoom::setBarBelow(QWidget* bar)
 void PreviewZoom::refit()
 {
     fitWindow();
+}
+
+void PreviewZoom::reveal(const tarvilo::TSkinElement* element)
+{
+    if (!element || !m_scroller)
+        return;
+    const QWidget* viewport = m_scroller->viewport();
+    const auto seen = [viewport](const QWidget* control) {
+        // An element without area is marked at its place.
+        const QRect shown(control->mapTo(viewport, QPoint()), control->size().expandedTo({1, 1}));
+        return shown.intersects(viewport->rect());
+    };
+    const std::span<const tarvilo::PreviewControl> controls = tarvilo::ElementControls(*element);
+    if (controls.empty() || std::ranges::any_of(controls, [&](auto control) {
+            return seen(m_previews.widget(control));
+        }))
+        return;
+    m_scroller->ensureWidgetVisible(m_previews.widget(controls.front()));
 }
 
 QSize PreviewZoom::fittedSize() const

@@ -7,6 +7,9 @@
 #include <vector>
 
 class PinnedColumn;
+namespace tarvilo {
+struct TSkinElement;
+}
 class PixelPicture;
 class PreviewControls;
 class QMainWindow;
@@ -55,6 +58,10 @@ public slots:
 
     // Fits the window anew to the page and the bar below it, as after a change of the factor.
     void refit();
+
+    // Scrolls the page, where it scrolls, so that the element's control comes into view on one of
+    // its screens; nothing while some of it can be seen, or for nullptr.
+    void reveal(const tarvilo::TSkinElement* element);
 
 signals:
     // The factor is about to change, with the page still laid out for the old one.
