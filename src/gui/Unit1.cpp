@@ -24,12 +24,14 @@
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
 #include "gui/form/SkinFonts.h"
+#include "gui/preview/DragAutoScroll.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/ElementToolTips.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/ScreenMapping.h"
+#include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/preview/ViewMenu.h"
 #include "layout/LayoutFile.h"
@@ -188,7 +190,12 @@ void TForm1::createView()
     connect(toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
             &ElementMenu::showToolTip);
     toolTips->updateAll();
+    auto* dragScroll = new DragAutoScroll(this);
+    for (QWidget* screen : {Panel3, Panel2})
+        dragScroll->watch(screen);
     for (SelectionOverlay* selection : m_editing->overlays()) {
+        for (SelectionHandle* handle : selection->handles())
+            dragScroll->watch(handle);
         auto* overlay = new LayoutOverlay(m_editing->mapping(), *m_previews, *m_warnings,
                                           selection->screenPanel(), selection);
         connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,

@@ -101,6 +101,8 @@ private slots:
     void columnStaysInView();
     void selectingRevealsTheElement_data();
     void selectingRevealsTheElement();
+    void dragNearAnEdgeScrolls_data();
+    void dragNearAnEdgeScrolls();
 };
 
 void ZoomTest::initTestCase()
@@ -569,6 +571,74 @@ void ZoomTest::selectingRevealsTheElement()
     };
     QCOMPARE(seen(selected), selectedSeen);
     QVERIFY(std::ranges::any_of(tarvilo::ElementControls(*tarvilo::FindByControl(selected)), seen));
+}
+
+void ZoomTest::dragNearAnEdgeScrolls_data()
+{
+    QTest::addColumn<PreviewControl>("dragged");
+    QTest::addColumn<Qt::Edge>("edge"); // where the pointer goes, 4 pixels inside the view
+    QTest::addColumn<bool>("drags");    // else the press is held there, moved by a pixel
+
+    QTest::newRow("down to the bottom") << btn_routeinfo << Qt::BottomEdge << true;
+    QTest::newRow("left to the left, scrolled right") << btn_routeinfo << Qt::LeftEdge << true;
+    QTest::newRow("held at the bottom") << btn_to1 << Qt::BottomEdge << false;
+}
+
+void ZoomTest::dragNearAnEdgeScrolls()
+{
+    QFETCH(PreviewControl, dragged);
+    QFETCH(Qt::Edge, edge);
+    QFETCH(bool, drags);
+
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    TForm1& form = shown.form;
+    form.zoom().setFactor(4);
+    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
+    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QVERIFY(scroller);
+    QScrollBar* bar =
+        edge == Qt::LeftEdge ? scroller->horizontalScrollBar() : scroller->verticalScrollBar();
+    bar->setValue(edge == Qt::LeftEdge ? bar->maximum() : 0);
+    const int scrolledBefore = bar->value();
+    const TElementRect before = form.previews().rect(dragged);
+
+    QWindow* window = form.windowHandle();
+    const BiControl* control = form.previews().widget(dragged);
+    const QRect view(scroller->viewport()->mapTo(&form, QPoint()), scroller->viewport()->size());
+    const QRect shownRect(control->mapTo(&form, QPoint()), control->size());
+    const QPoint start =
+        drags ? shownRect.center() : QPoint(shownRect.center().x(), view.bottom() - 4);
+    const QPoint end = !drags                 ? start + QPoint(1, 0)
+                       : edge == Qt::LeftEdge ? QPoint(view.left() + 4, start.y())
+                                              : QPoint(start.x(), view.bottom() - 4);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(window, start + (end - start) * i / 4);
+    QTest::qWait(300);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    const int scrolledAtRelease = bar->value();
+    QTest::qWait(100);
+
+    QCOMPARE(bar->value(), scrolledAtRelease);
+    const TElementRect after = form.previews().rect(dragged);
+    if (!drags) {
+        QCOMPARE(scrolledAtRelease, scrolledBefore);
+        QCOMPARE(after, before);
+        return;
+    }
+    // The element followed the pointer over the page that scrolled beneath it.
+    QVERIFY(edge == Qt::LeftEdge ? scrolledAtRelease < scrolledBefore
+                                 : scrolledAtRelease > scrolledBefore);
+    // The pointer holds the element where it took it, give or take the snapping's 4 pixels.
+    const QPoint held = end - control->mapTo(&form, QPoint());
+    const QPoint taken = start - shownRect.topLeft();
+    QVERIFY2(std::abs(held.x() - taken.x()) <= 4 * 4 && std::abs(held.y() - taken.y()) <= 4 * 4,
+             qPrintable(QStringLiteral("taken at %1, %2, held at %3, %4")
+                            .arg(taken.x())
+                            .arg(taken.y())
+                            .arg(held.x())
+                            .arg(held.y())));
 }
 
 QTEST_MAIN(ZoomTest)

@@ -3,7 +3,8 @@
 # Starts the real program with --zoom 2 on the X display of xvfb-run and checks the window's width
 # at 200 %, then at 300 % after Ctrl++; drags zoomin on the enlarged map screen by 60 screen pixels
 # to the left and 40 down, saves the layout through "&Speichern" and checks zoomin's new place;
-# at 400 %, scrolled to the bottom, sets zoomin's width through the editing column and saves again;
+# at 400 %, scrolled to the bottom, sets zoomin's width through the editing column and saves again,
+# then drags distance up to the top of the view and holds it there while the page scrolls;
 # Ctrl+0 brings the window back to 642 wide, and "&Beenden" ends the program.
 # Usage: x11_zoom_test.sh TARVILO   (screen 1920 × 1200)
 set -u
@@ -51,6 +52,18 @@ xdotool mousemove --window "$window" $((column + 2 + 48 + 35)) $((menu + 2 + 62 
 xdotool key ctrl+a type 99
 xdotool mousemove --window "$window" $((column + 61)) $((menu + 2 + 210 - 8 + 17)) click 1
 expect_saved "$folder/scrolled.ini" zoomin "[zoomin] x=99 y=35 cx=132 cy=74 " "400 %, scrolled"
+
+# distance on the map screen, 57 × 38 at 0, 248, taken at its middle, whose place counts from the
+# page's bottom, which stands on the window's bottom but for the horizontal scroll bar, and held at
+# the top of the view: the page scrolls down beneath it, and it goes on up to the screen's top,
+# not only the 183 screen pixels that the pointer moved.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+x=$((2 + 391 + 3 * 244 + 4 * 28))
+y=$((HEIGHT - 16 - (337 + 3 * 324 - 2 - 8 - 4 * (248 + 19))))
+press_and_move "$x" "$y" 0 $((menu + 6 - y))
+sleep 1.5
+xdotool mouseup 1
+expect_saved "$folder/scrolled-up.ini" distance "[distance] x=57 y=38 cx=0 cy=0 " "held at the top"
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+0

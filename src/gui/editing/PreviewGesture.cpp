@@ -94,6 +94,7 @@ bool PreviewGesture::press(QWidget* source, const QMouseEvent& event)
     }
     m_source = source;
     m_pressedAt = event.globalPosition().toPoint();
+    m_pressedOnScreen = screenPoint(m_pressedAt);
     m_state = State::Pressed;
     m_press = !m_edges && event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)
                   ? Press::Toggling
@@ -188,7 +189,7 @@ void PreviewGesture::take(const tarvilo::TSkinElement& element)
 void PreviewGesture::step(QPoint globalPosition, Qt::KeyboardModifiers modifiers)
 {
     m_pointer = globalPosition;
-    const QPoint delta = screenPoint(globalPosition) - screenPoint(m_pressedAt);
+    const QPoint delta = screenPoint(globalPosition) - m_pressedOnScreen;
     const SnapLines* snap = modifiers & Qt::ControlModifier ? nullptr : &m_snapLines;
     const bool lockAxis = modifiers & Qt::ShiftModifier;
     std::vector<tarvilo::TElementRect> rects;

@@ -104,6 +104,8 @@ private:
     QWidget* m_screen = nullptr;
     Qt::Edges m_edges;
     QPoint m_pressedAt; // global
+    // Where the press was on its screen, in screen pixels: the page may scroll beneath the mouse.
+    QPoint m_pressedOnScreen;
     QPoint m_pointer;   // global, at the last step
     // The element under the mouse, and every element the gesture moves (it among them) from
     // where it began to where it is now.

@@ -7,14 +7,14 @@
 #include <vector>
 
 class PinnedColumn;
-namespace tarvilo {
-struct TSkinElement;
-}
 class PixelPicture;
 class PreviewControls;
 class QMainWindow;
 class QScrollArea;
 class QWidget;
+namespace tarvilo {
+struct TSkinElement;
+}
 
 // The zoom of the two screen previews. At a factor above 1 both screens, their background
 // pictures and their controls are enlarged by that whole factor with sharp pixels, the editing
