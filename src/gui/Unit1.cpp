@@ -179,6 +179,8 @@ void TForm1::createView()
         m_viewMenu->zoomByWheelOver(m_previews->widget(control));
     connect(m_zoom, &PreviewZoom::factorChanged, &m_editing->mapping(), &ScreenMapping::setZoom);
     connect(m_selection, &ElementSelection::activeChanged, m_zoom, &PreviewZoom::reveal);
+    connect(m_zoom, &PreviewZoom::factorChanged, this,
+            [this] { m_zoom->reveal(m_selection->active()); });
     // The element would jump under the mouse as the page is laid out anew.
     connect(m_zoom, &PreviewZoom::factorAboutToChange, m_editing, &DirectEditing::endGesture);
 

@@ -101,6 +101,7 @@ private slots:
     void columnStaysInView();
     void selectingRevealsTheElement_data();
     void selectingRevealsTheElement();
+    void zoomingInRevealsTheActiveElement();
     void dragNearAnEdgeScrolls_data();
     void dragNearAnEdgeScrolls();
 };
@@ -571,6 +572,21 @@ void ZoomTest::selectingRevealsTheElement()
     };
     QCOMPARE(seen(selected), selectedSeen);
     QVERIFY(std::ranges::any_of(tarvilo::ElementControls(*tarvilo::FindByControl(selected)), seen));
+}
+
+void ZoomTest::zoomingInRevealsTheActiveElement()
+{
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    // zoomin stands at the map screen's right edge, beyond the view's right edge at 400 %.
+    form.btn_routeClick(btn_zoomin);
+    form.zoom().setFactor(4);
+    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
+    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QVERIFY(scroller);
+    const BiControl* zoomin = form.previews().widget(btn_zoomin);
+    QTRY_VERIFY(scroller->viewport()->rect().contains(
+        QRect(zoomin->mapTo(scroller->viewport(), QPoint()), zoomin->size())));
 }
 
 void ZoomTest::dragNearAnEdgeScrolls_data()

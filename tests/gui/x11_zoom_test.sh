@@ -40,13 +40,15 @@ drag_in_steps "$x" "$y" -180 120
 
 expect_saved "$folder/saved.ini" zoomin "[zoomin] x=48 y=35 cx=132 cy=74 " saved
 
-# At 400 % the page is taller than the window. Scrolled to its bottom with the wheel over the map
-# screen, the editing column, whose place on the page is then out of view, stands at the top of the
-# view: there its width field and "Setze Werte" give zoomin a new width. The program handles the
-# keys, the wheel and the clicks in turn, each after the last.
+# At 400 % the page is taller and wider than the window, scrolled right to show zoomin, the active
+# element. Scrolled back to the left and to the bottom with the wheel over the map screen, the
+# editing column, whose place on the page is then out of view, stands at the top of the view:
+# there its width field and "Setze Werte" give zoomin a new width. The program handles the keys,
+# the wheel and the clicks in turn, each after the last.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+plus
-xdotool mousemove --window "$window" 1400 600 click --repeat 40 --delay 10 5
+xdotool mousemove --window "$window" 1400 600 click --repeat 40 --delay 10 6
+xdotool click --repeat 40 --delay 10 5
 column=$((2 + 262 + 3 * 244)) # left edge of "Setze Werte" on the page at 400 %
 xdotool mousemove --window "$window" $((column + 2 + 48 + 35)) $((menu + 2 + 62 - 8 + 21 + 10)) click 1
 xdotool key ctrl+a type 99
