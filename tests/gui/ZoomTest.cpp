@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 Q_DECLARE_METATYPE(tarvilo::TElementRect)
 
@@ -102,6 +103,7 @@ private slots:
     void selectingRevealsTheElement_data();
     void selectingRevealsTheElement();
     void zoomingInRevealsTheActiveElement();
+    void wheelKeepsThePixelUnderThePointer();
     void dragNearAnEdgeScrolls_data();
     void dragNearAnEdgeScrolls();
 };
@@ -587,6 +589,31 @@ void ZoomTest::zoomingInRevealsTheActiveElement()
     const BiControl* zoomin = form.previews().widget(btn_zoomin);
     QTRY_VERIFY(scroller->viewport()->rect().contains(
         QRect(zoomin->mapTo(scroller->viewport(), QPoint()), zoomin->size())));
+}
+
+void ZoomTest::wheelKeepsThePixelUnderThePointer()
+{
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    form.showMaximized();
+    form.zoom().setFactor(3);
+    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
+    // Pixel 100, 70 of the schematic screen: at 300 % the page fits, at 400 % it scrolls far
+    // enough to keep the pixel under the pointer.
+    const QPoint pixel(100, 70);
+    const QPoint global = form.Panel3->mapToGlobal(pixel * 3 + QPoint(1, 1));
+    QWidget* under = form.childAt(form.mapFromGlobal(global));
+    QVERIFY(under);
+    QWheelEvent turn(under->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(),
+                     QPoint(0, QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &turn);
+
+    QCOMPARE(form.zoom().factor(), 4);
+    const auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QVERIFY(scroller);
+    QVERIFY(scroller->horizontalScrollBar()->value() > 0);
+    QCOMPARE(form.Panel3->mapFromGlobal(global) / 4, pixel);
 }
 
 void ZoomTest::dragNearAnEdgeScrolls_data()

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -61,6 +62,29 @@ void PreviewZoom::setFactor(int factor)
     placePage();
     fitWindow();
     emit factorChanged(m_factor);
+}
+
+void PreviewZoom::setFactorAround(int factor, QPoint global)
+{
+    QWidget* panel = nullptr;
+    for (const Screen* screen : {&m_left, &m_right}) {
+        if (screen->panel->rect().contains(screen->panel->mapFromGlobal(global)))
+            panel = screen->panel;
+    }
+    if (!panel) {
+        setFactor(factor);
+        return;
+    }
+    const QPointF onScreen = QPointF(panel->mapFromGlobal(global)) / m_factor;
+    setFactor(factor);
+    if (!m_scroller)
+        return;
+    const QWidget* viewport = m_scroller->viewport();
+    const QPoint off =
+        panel->mapTo(viewport, (onScreen * m_factor).toPoint()) - viewport->mapFromGlobal(global);
+    for (auto [bar, by] : {std::pair{m_scroller->horizontalScrollBar(), off.x()},
+                           std::pair{m_scroller->verticalScrollBar(), off.y()}})
+        bar->setValue(bar->value() + by);
 }
 
 void PreviewZoom::layOutPage()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -55,6 +56,10 @@ public:
 public slots:
     // Enlarges the previews factor times (clamped to MinFactor … MaxFactor) and fits the window.
     void setFactor(int factor);
+
+    // As setFactor, and where the page then scrolls, the screen pixel at the global point stays
+    // under it, as for a zoom by the wheel; for a point on neither screen, as setFactor alone.
+    void setFactorAround(int factor, QPoint global);
 
     // Fits the window anew to the page and the bar below it, as after a change of the factor.
     void refit();

@@ -97,6 +97,6 @@ bool ViewMenu::eventFilter(QObject* watched, QEvent* event)
     const int steps = m_wheelTurn / Notch;
     m_wheelTurn -= steps * Notch;
     if (steps != 0)
-        m_zoom.setFactor(m_zoom.factor() + steps);
+        m_zoom.setFactorAround(m_zoom.factor() + steps, wheel.globalPosition().toPoint());
     return true;
 }
