@@ -106,7 +106,7 @@ private:
     QPoint m_pressedAt; // global
     // Where the press was on its screen, in screen pixels: the page may scroll beneath the mouse.
     QPoint m_pressedOnScreen;
-    QPoint m_pointer;   // global, at the last step
+    QPoint m_pointer; // global, at the last step
     // The element under the mouse, and every element the gesture moves (it among them) from
     // where it began to where it is now.
     const tarvilo::TSkinElement* m_element = nullptr;

@@ -29,9 +29,6 @@ public:
     // Scrolls under drags that begin on the widget or one of its children.
     void watch(QWidget* widget);
 
-    // Whether the page is scrolling under a drag now.
-    bool isScrolling() const { return m_timer.isActive(); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -30,9 +30,6 @@ public:
     // at its place.
     void follow(QScrollArea* scroller);
 
-    // The rectangle on the page that the column's widgets span where they stand now.
-    QRect geometry() const;
-
 private:
     struct Part
     {
@@ -41,6 +38,8 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The rectangle on the page that the column's widgets span where they stand now.
+    QRect geometry() const;
     void place();
     QPoint intoView(const QRect& column) const;
     // Raises the column on its backdrop above the screens while it covers one, else restores the
