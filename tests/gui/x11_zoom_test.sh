@@ -63,7 +63,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 x=$((2 + 391 + 3 * 244 + 4 * 28))
 y=$((HEIGHT - 16 - (337 + 3 * 324 - 2 - 8 - 4 * (248 + 19))))
 press_and_move "$x" "$y" 0 $((menu + 6 - y))
-sleep 1.5
+sleep 3
 xdotool mouseup 1
 expect_saved "$folder/scrolled-up.ini" distance "[distance] x=57 y=38 cx=0 cy=0 " "held at the top"
 
