@@ -13,7 +13,7 @@ ElementToolTips::ElementToolTips(PreviewControls& previews, const LayoutWarnings
     connect(&m_previews, &PreviewControls::rectChanged, this,
             [this](tarvilo::PreviewControl control) {
                 if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(control))
-                    update(static_cast<std::size_t>(element - tarvilo::SkinElements.data()));
+                    refresh(static_cast<std::size_t>(element - tarvilo::SkinElements.data()));
             });
     // Findings come and go, and are shown or hidden, as a whole.
     connect(&m_warnings, &LayoutWarnings::changed, this, &ElementToolTips::updateAll);
@@ -29,7 +29,7 @@ QString ElementToolTips::toolTip(std::size_t index) const
         tarvilo::ElementToolTip(element, tarvilo::CurrentRect(m_previews, element), findings));
 }
 
-void ElementToolTips::update(std::size_t index)
+void ElementToolTips::refresh(std::size_t index)
 {
     const QString text = toolTip(index);
     for (const tarvilo::PreviewControl control :
@@ -41,5 +41,5 @@ void ElementToolTips::update(std::size_t index)
 void ElementToolTips::updateAll()
 {
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
-        update(i);
+        refresh(i);
 }

@@ -31,7 +31,7 @@ signals:
     void toolTipChanged(std::size_t index, const QString& text);
 
 private:
-    void update(std::size_t index);
+    void refresh(std::size_t index);
 
     PreviewControls& m_previews;
     const LayoutWarnings& m_warnings;

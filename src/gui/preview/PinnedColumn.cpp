@@ -55,7 +55,7 @@ void PinnedColumn::follow(QScrollArea* scroller)
     place();
 }
 
-QRect PinnedColumn::geometry() const
+QRect PinnedColumn::placedRect() const
 {
     QRect column;
     for (const Part& part : m_parts)
@@ -81,7 +81,7 @@ void PinnedColumn::place()
         part.widget->move(part.design + offset);
     raiseAbove(offset.x() != m_shift);
     m_backdrop->setGeometry(
-        geometry().adjusted(-BackdropMargin, -BackdropMargin, BackdropMargin, BackdropMargin));
+        placedRect().adjusted(-BackdropMargin, -BackdropMargin, BackdropMargin, BackdropMargin));
 }
 
 QPoint PinnedColumn::intoView(const QRect& column) const

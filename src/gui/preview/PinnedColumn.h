@@ -39,7 +39,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The rectangle on the page that the column's widgets span where they stand now.
-    QRect geometry() const;
+    QRect placedRect() const;
     void place();
     QPoint intoView(const QRect& column) const;
     // Raises the column on its backdrop above the screens while it covers one, else restores the
