@@ -65,6 +65,23 @@ QMap<QString, QRect> geometries(const QWidget& window)
     return result;
 }
 
+// Zooms the shown window to 400 %, which maximises it on the test's screen, and gives the scroll
+// area that then frames the page; nullptr where the window did not come to be maximised.
+QScrollArea* zoomedToFourHundred(TForm1& form)
+{
+    form.zoom().setFactor(4);
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    if (!QTest::qWaitFor([&] { return form.frameGeometry() == available; }))
+        return nullptr;
+    return qobject_cast<QScrollArea*>(form.centralWidget());
+}
+
+// Where the widget stands in the view of the scrolling page.
+QRect inView(const QWidget& widget, const QScrollArea& scroller)
+{
+    return QRect(widget.mapTo(scroller.viewport(), QPoint()), widget.size());
+}
+
 // The page's widgets from lowest to highest.
 QStringList stacking(const QWidget& page)
 {
@@ -492,15 +509,13 @@ void ZoomTest::columnStaysInView()
     ShownWindow shown;
     TForm1& form = shown.form;
     QWidget* page = form.BI_Button1->parentWidget();
-    form.zoom().setFactor(4);
-    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
+    QScrollArea* scroller = zoomedToFourHundred(form);
+    QVERIFY(scroller);
     if (!window.isEmpty()) {
         form.showNormal();
         form.resize(window);
         QTRY_COMPARE(form.size(), window);
     }
-    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
-    QVERIFY(scroller);
     for (auto [bar, end] : {std::pair{scroller->horizontalScrollBar(), right},
                             std::pair{scroller->verticalScrollBar(), bottom}}) {
         QVERIFY(bar->maximum() > 0);
@@ -516,7 +531,7 @@ void ZoomTest::columnStaysInView()
     for (QWidget* part : {static_cast<QWidget*>(form.BI_Button1),
                           static_cast<QWidget*>(form.Button2), static_cast<QWidget*>(form.Button3),
                           static_cast<QWidget*>(form.posx), static_cast<QWidget*>(form.hoehe)}) {
-        const QRect inViewport(part->mapTo(scroller->viewport(), QPoint()), part->size());
+        const QRect inViewport = inView(*part, *scroller);
         QVERIFY2(visible.contains(inViewport), qPrintable(part->objectName()));
         const QPoint middle = scroller->viewport()->mapTo(&form, inViewport.center());
         QWidget* hit = form.childAt(middle);
@@ -553,9 +568,7 @@ void ZoomTest::selectingRevealsTheElement()
 
     ShownWindow shown;
     TForm1& form = shown.form;
-    form.zoom().setFactor(4);
-    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
-    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QScrollArea* scroller = zoomedToFourHundred(form);
     QVERIFY(scroller);
     const auto scrolled = [scroller] {
         return QPoint(scroller->horizontalScrollBar()->value(),
@@ -568,9 +581,8 @@ void ZoomTest::selectingRevealsTheElement()
     form.btn_routeClick(selected);
     QCOMPARE(scrolled() != before, scrolls);
     const auto seen = [&form, scroller](PreviewControl control) {
-        const BiControl* widget = form.previews().widget(control);
-        const QRect inViewport(widget->mapTo(scroller->viewport(), QPoint()), widget->size());
-        return inViewport.intersects(scroller->viewport()->rect());
+        return inView(*form.previews().widget(control), *scroller)
+            .intersects(scroller->viewport()->rect());
     };
     QCOMPARE(seen(selected), selectedSeen);
     QVERIFY(std::ranges::any_of(tarvilo::ElementControls(*tarvilo::FindByControl(selected)), seen));
@@ -582,13 +594,10 @@ void ZoomTest::zoomingInRevealsTheActiveElement()
     TForm1& form = shown.form;
     // zoomin stands at the map screen's right edge, beyond the view's right edge at 400 %.
     form.btn_routeClick(btn_zoomin);
-    form.zoom().setFactor(4);
-    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
-    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QScrollArea* scroller = zoomedToFourHundred(form);
     QVERIFY(scroller);
     const BiControl* zoomin = form.previews().widget(btn_zoomin);
-    QTRY_VERIFY(scroller->viewport()->rect().contains(
-        QRect(zoomin->mapTo(scroller->viewport(), QPoint()), zoomin->size())));
+    QTRY_VERIFY(scroller->viewport()->rect().contains(inView(*zoomin, *scroller)));
 }
 
 void ZoomTest::wheelKeepsThePixelUnderThePointer()
@@ -636,9 +645,7 @@ void ZoomTest::dragNearAnEdgeScrolls()
     ShownWindow shown;
     QVERIFY(shown.active);
     TForm1& form = shown.form;
-    form.zoom().setFactor(4);
-    QTRY_COMPARE(form.frameGeometry(), QApplication::primaryScreen()->availableGeometry());
-    auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QScrollArea* scroller = zoomedToFourHundred(form);
     QVERIFY(scroller);
     QScrollBar* bar =
         edge == Qt::LeftEdge ? scroller->horizontalScrollBar() : scroller->verticalScrollBar();
