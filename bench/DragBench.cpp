@@ -6,9 +6,9 @@
 // Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR] [all]
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
-#include "gui/editing/ElementSelection.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
 
 #include <QApplication>

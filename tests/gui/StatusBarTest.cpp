@@ -2,12 +2,12 @@
 #include "ShownWindow.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
-#include "gui/editing/ElementSelection.h"
 #include "gui/form/BevelPanel.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/ViewMenu.h"
+#include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
 
 #include <QFile>

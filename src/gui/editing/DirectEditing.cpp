@@ -2,7 +2,6 @@
 #include "gui/editing/DirectEditing.h"
 
 #include "gui/editing/ElementMenu.h"
-#include "gui/editing/ElementSelection.h"
 #include "gui/editing/FrameSelection.h"
 #include "gui/editing/GestureGeometry.h"
 #include "gui/editing/PreviewGesture.h"
@@ -10,6 +9,7 @@
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
+#include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/editing/PreviewContextMenu.h"
 
-#include "gui/editing/ElementSelection.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/selection/ElementSelection.h"
 
 #include <QContextMenuEvent>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/editing/PreviewGesture.h"
 
-#include "gui/editing/ElementSelection.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
+#include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
 
 #include <QApplication>

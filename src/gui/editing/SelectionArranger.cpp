@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/editing/SelectionArranger.h"
 
-#include "gui/editing/ElementSelection.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/selection/ElementSelection.h"
 
 #include <algorithm>
 #include <vector>

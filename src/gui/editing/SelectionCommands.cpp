@@ -3,10 +3,10 @@
 
 #include "gui/editing/ArrangeMenu.h"
 #include "gui/editing/ElementMenu.h"
-#include "gui/editing/ElementSelection.h"
 #include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionArranger.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/EditorStatusBar.h"
 
-#include "gui/editing/ElementSelection.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/ScreenMapping.h"
+#include "gui/selection/ElementSelection.h"
 #include "layout/ElementToolTip.h"
 #include "widgets/BiControl.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/editing/ElementSelection.h"
+#include "gui/selection/ElementSelection.h"
 
 #include <algorithm>
 #include <utility>
