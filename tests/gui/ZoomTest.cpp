@@ -408,7 +408,8 @@ void ZoomTest::outlineFollowsZoom_data()
     // routeinfo stands on the schematic screen, zoomin on the map screen, to on both.
     for (const char* section : {"routeinfo", "zoomin", "to"}) {
         for (const auto& [way, commands] : ways)
-            QTest::addRow("%s, %s", section, way) << 1 << commands << section;
+            QTest::newRow((QByteArray(section) + ", " + way).constData())
+                << 1 << commands << section;
         QTest::addRow("%s, --zoom 3", section) << 3 << QStringList() << section;
         QTest::addRow("%s, --zoom 3, Ctrl+0", section) << 3 << QStringList{"Ctrl+0"} << section;
     }
