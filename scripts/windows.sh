@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the layout model, tarvilo-layout and their tests for 64-bit Windows with Debian's
+# MinGW-w64 cross compiler into build-windows/ (the tool as build-windows/bin/tarvilo-layout.exe),
+# runs the tests under Wine, then compares what the Windows tool answers with what the Linux tool
+# answers on the same files. Installs what it needs first (Debian packages only, as root or
+# through sudo). Exits non-zero when a test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DTARVILO_GUI=OFF -DTARVILO_BUILD_BENCHMARKS=OFF \
+    -DTARVILO_GTEST_SOURCE_DIR=/usr/src/googletest "${launcher[@]}" >/dev/null
+cmake --build build-windows -j2
+
+# A Wine of its own, made fresh for this run and removed after it; without a display Wine runs
+# console programs all the same.
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tarvilo-wine.XXXXXX")
+export WINEPREFIX WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+wineboot --init >/dev/null 2>&1 || true
+# One server for every program of the run, instead of one started and stopped for each.
+wineserver -p
+
+status=0
+ctest --test-dir build-windows --output-on-failure || status=1
+bash tests/windows/same_answers.sh "$root" build-windows/bin/tarvilo-layout.exe || status=1
+exit $status
