@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/ini/FileAccess.h"
 
+#include "layout/ini/FileUpdate.h"
+
+#include <cerrno>
+#include <new>
+
 namespace tarvilo {
 namespace {
 
@@ -20,6 +25,22 @@ public:
 
 } // namespace
 
+void RunFileUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
+                   ByteSink& sink, const std::string& shown)
+{
+    try {
+        update(source, sink);
+    } catch (const FileWriteError&) {
+        throw;
+    } catch (const std::system_error& error) {
+        throw FileWriteError(error.code(),
+                             std::string("cannot rewrite (") + error.what() + ") " + shown);
+    } catch (const std::bad_alloc&) {
+        throw FileWriteError(std::error_code(ENOMEM, std::generic_category()),
+                             "cannot rewrite " + shown);
+    }
+}
+
 const std::error_category& FileErrorCategory()
 {
     static const FileErrorCategoryImpl category;
@@ -30,5 +51,25 @@ std::error_code make_error_code(FileError error)
 {
     return {static_cast<int>(error), FileErrorCategory()};
 }
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            close();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor()
+{
+    if (m_fd >= 0)
+        close();
+}
+
+FileSource::FileSource(FileDescriptor file, std::string name, std::size_t size)
+    : m_file(std::move(file)), m_size(size), m_path(std::move(name))
+{}
 
 } // namespace tarvilo

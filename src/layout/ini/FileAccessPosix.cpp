@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/ini/FileAccess.h"
+#include "layout/ini/FileUpdate.h"
 #include "layout/ini/TemporaryName.h"
 
 #include <cerrno>
@@ -181,21 +182,6 @@ void writeInPlace(FileDescriptor& file, std::string_view oldBytes, std::string_v
         fail("cannot write", shown);
 }
 
-// Runs update, passing on the cause of its failure as that of the write.
-void runUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
-               ByteSink& sink, const std::string& shown)
-{
-    try {
-        update(source, sink);
-    } catch (const FileWriteError&) {
-        throw;
-    } catch (const std::system_error& error) {
-        fail(error.code(), std::string("cannot rewrite (") + error.what() + ")", shown);
-    } catch (const std::bad_alloc&) {
-        fail("cannot rewrite", shown, ENOMEM);
-    }
-}
-
 // Runs update from the file's current contents into memory and writes the result in place.
 void rewriteInPlace(FileDescriptor& file, const struct stat& status,
                     const std::function<void(ByteSource&, ByteSink&)>& update,
@@ -206,7 +192,7 @@ void rewriteInPlace(FileDescriptor& file, const struct stat& status,
         fail("cannot read", shown);
     TextSource source(old);
     TextSink replacement;
-    runUpdate(update, source, replacement, shown);
+    RunFileUpdate(update, source, replacement, shown);
     writeInPlace(file, old, replacement.text(), shown);
 }
 
@@ -357,7 +343,7 @@ bool replaceFile(const Place& place, FileDescriptor current, const struct stat& 
     FileSource source(std::move(current), shown,
                       exists ? static_cast<std::size_t>(status.st_size) : 0);
     FdSink replacement(fd.get(), shown);
-    runUpdate(update, source, replacement, shown);
+    RunFileUpdate(update, source, replacement, shown);
     // Keeping the owner is a courtesy that only a privileged user can extend; it comes before
     // the mode because a change of owner may clear set-id bits.
     if (exists)
@@ -377,22 +363,6 @@ bool replaceFile(const Place& place, FileDescriptor current, const struct stat& 
 
 } // namespace
 
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-FileDescriptor::~FileDescriptor()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 bool FileDescriptor::close()
 {
     return ::close(std::exchange(m_fd, -1)) == 0;
@@ -404,10 +374,6 @@ FileSource::FileSource(const std::string& path) : m_path(path)
     m_file = openRegularFile(path, status);
     m_size = m_file ? static_cast<std::size_t>(status.st_size) : 0;
 }
-
-FileSource::FileSource(FileDescriptor file, std::string name, std::size_t size)
-    : m_file(std::move(file)), m_size(size), m_path(std::move(name))
-{}
 
 std::size_t FileSource::read(char* buffer, std::size_t size)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/ini/FileAccess.h"
+#include "layout/ini/FileUpdate.h"
 #include "layout/ini/TemporaryName.h"
 #include "layout/ini/Utf16.h"
 #include "layout/ini/WindowsError.h"
@@ -283,21 +284,6 @@ bool truncate(HANDLE file, std::uint64_t size)
     return seek(file, size) && SetEndOfFile(file);
 }
 
-// Runs update, passing on the cause of its failure as that of the write.
-void runUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
-               ByteSink& sink, const std::string& shown)
-{
-    try {
-        update(source, sink);
-    } catch (const FileWriteError&) {
-        throw;
-    } catch (const std::system_error& error) {
-        fail(error.code(), std::string("cannot rewrite (") + error.what() + ")", shown);
-    } catch (const std::bad_alloc&) {
-        fail(std::make_error_code(std::errc::not_enough_memory), "cannot rewrite", shown);
-    }
-}
-
 // For files that a replacement would split from their other names, or in folders we may not
 // create files in: the file's current contents are updated in memory and written over it. The
 // new size is set first, so that a full disk is found before any byte changes.
@@ -313,7 +299,7 @@ void rewriteInPlace(const Place& place, const std::function<void(ByteSource&, By
         fail("cannot read", shown, GetLastError());
     TextSource source(old);
     TextSink replacement;
-    runUpdate(update, source, replacement, shown);
+    RunFileUpdate(update, source, replacement, shown);
     const std::string& bytes = replacement.text();
     if (bytes.size() > old.size() && !truncate(file.get(), bytes.size()))
         fail("no room for", shown, GetLastError());
@@ -419,7 +405,7 @@ bool replaceFile(const Place& place, Handle current, const BY_HANDLE_FILE_INFORM
         FileSource source(std::move(descriptor), shown,
                           exists ? static_cast<std::size_t>(fileSize(information)) : 0);
         HandleSink replacement(file.get(), shown);
-        runUpdate(update, source, replacement, shown);
+        RunFileUpdate(update, source, replacement, shown);
     }
     if (!FlushFileBuffers(file.get()) || !file.close())
         fail("cannot write", shown, GetLastError());
@@ -437,22 +423,6 @@ bool replaceFile(const Place& place, Handle current, const BY_HANDLE_FILE_INFORM
 
 } // namespace
 
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            _close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-FileDescriptor::~FileDescriptor()
-{
-    if (m_fd >= 0)
-        _close(m_fd);
-}
-
 bool FileDescriptor::close()
 {
     return _close(std::exchange(m_fd, -1)) == 0;
@@ -467,10 +437,6 @@ FileSource::FileSource(const std::string& path) : m_path(path)
         m_file = descriptorOf(std::move(file));
     }
 }
-
-FileSource::FileSource(FileDescriptor file, std::string name, std::size_t size)
-    : m_file(std::move(file)), m_size(size), m_path(std::move(name))
-{}
 
 std::size_t FileSource::read(char* buffer, std::size_t size)
 {
