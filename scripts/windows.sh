@@ -33,9 +33,9 @@ cleanup() {
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
-wineboot --init >/dev/null 2>&1 || true
 # One server for every program of the run, instead of one started and stopped for each.
 wineserver -p
+wineboot --init >/dev/null 2>&1
 
 status=0
 ctest --test-dir build-windows --output-on-failure || status=1

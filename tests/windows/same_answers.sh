@@ -64,8 +64,15 @@ run_worker() {
         owner=${arguments[0]}
         id=${arguments[1]}
         [ "$owner" = "$worker" ] || continue
-        status=0
-        "${tool[@]}" "${arguments[@]:2}" >"$work/out-$system/$id.out" 2>"$work/out-$system/$id.err" </dev/null || status=$?
+        for attempt in 1 2; do
+            status=0
+            "${tool[@]}" "${arguments[@]:2}" >"$work/out-$system/$id.out" \
+                2>"$work/out-$system/$id.err" </dev/null || status=$?
+            # Wine on a busy machine now and then fails to start a program: exit status 1 and
+            # not a word, which the tool never answers.
+            [ $status -ne 0 ] && [ ! -s "$work/out-$system/$id.out" ] &&
+                [ ! -s "$work/out-$system/$id.err" ] && [ "$system" = windows ] || break
+        done
         echo $status >"$work/out-$system/$id.status"
     done <"$plan"
 }
@@ -82,26 +89,24 @@ for system in linux windows; do
     echo "$system: $((SECONDS - started)) s"
 done
 
+# The Windows tool's own line ends are CR LF; a CR before them that came from a file stays.
+find "$work/out-windows" -name '*.out' -o -name '*.err' | xargs -d '\n' sed -i 's/\r$//'
 failures=0
-report() {
+while read -r _ linux _ windows _; do
     failures=$((failures + 1))
-    [ $failures -le 20 ] && echo "DIFFERENT: $*"
-    return 0
-}
-while IFS=$'\t' read -r -a arguments; do
-    id=${arguments[1]}
-    call="tarvilo-layout ${arguments[*]:2}"
-    cmp -s "$work/out-linux/$id.status" "$work/out-windows/$id.status" ||
-        report "exit status of $call: $(cat "$work/out-linux/$id.status") on Linux, $(cat "$work/out-windows/$id.status") on Windows"
-    for stream in out err; do
-        sed 's/\r$//' "$work/out-windows/$id.$stream" >"$work/out-windows/$id.$stream.lf"
-        cmp -s "$work/out-linux/$id.$stream" "$work/out-windows/$id.$stream.lf" ||
-            report "std$stream of $call" "$(diff "$work/out-linux/$id.$stream" "$work/out-windows/$id.$stream.lf" | head -5)"
-    done
-done <"$plan"
+    if [ $failures -le 20 ]; then
+        id=$(basename "${linux%.*}")
+        echo "DIFFERENT: $(basename "$linux") of tarvilo-layout $(awk -F '\t' -v id="$id" \
+            '$2 == id { for (i = 3; i <= NF; i++) printf "%s ", $i }' "$plan")"
+        diff "$linux" "$windows" | head -5 || true
+    fi
+done < <(diff -rq "$work/out-linux" "$work/out-windows" | grep '^Files' || true)
 for path in "$work"/inputs/*; do
     file=$(basename "$path")
-    cmp -s "$work/linux/$file" "$work/windows/$file" || report "bytes of $file after the calls"
+    if ! cmp -s "$work/linux/$file" "$work/windows/$file"; then
+        failures=$((failures + 1))
+        echo "DIFFERENT: the bytes of $file after the calls"
+    fi
 done
 if [ $failures -gt 0 ]; then
     echo "FAIL: $failures differences between the Linux and the Windows tool"
