@@ -227,14 +227,20 @@ TEST(SaveTurns, SavesAtOnceEachKeepTheOthersChange)
     const auto file = temp.write("layout.ini", Original);
     const auto& elements = FileOrder();
     std::vector<std::thread> savers;
+    std::vector<std::string> errors(4);
     for (std::size_t i = 0; i < 4; ++i) {
         savers.emplace_back([&, i] {
-            for (std::int32_t round = 1; round <= 25; ++round)
-                WriteElementRect(file, *elements[i], {round, round, round, round});
+            try {
+                for (std::int32_t round = 1; round <= 25; ++round)
+                    WriteElementRect(file, *elements[i], {round, round, round, round});
+            } catch (const LayoutWriteError& error) {
+                errors[i] = error.what() + (" (" + error.cause() + ")");
+            }
         });
     }
     for (auto& saver : savers)
         saver.join();
+    EXPECT_EQ(errors, std::vector<std::string>(4));
     RectTable read;
     ASSERT_TRUE(ReadLayoutFile(file, read));
     for (std::size_t i = 0; i < 4; ++i)
