@@ -23,6 +23,10 @@
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
 #include "gui/form/SkinFonts.h"
+#include "gui/overview/ComparisonCommands.h"
+#include "gui/overview/DeviceMenu.h"
+#include "gui/overview/ElementTable.h"
+#include "gui/overview/LayoutOverview.h"
 #include "gui/preview/DragAutoScroll.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/ElementToolTips.h"
@@ -192,6 +196,9 @@ void TForm1::createView()
     connect(toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
             &ElementMenu::showToolTip);
     toolTips->updateAll();
+    m_overview = new LayoutOverview(
+        {*m_previews, *m_selection, *m_history, *m_warnings, *toolTips, m_editing->mapping()},
+        this);
     auto* dragScroll = new DragAutoScroll(this);
     for (QWidget* screen : {Panel3, Panel2})
         dragScroll->watch(screen);
@@ -202,6 +209,7 @@ void TForm1::createView()
                                           selection->screenPanel(), selection);
         connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
                 &LayoutOverlay::setDefaultsShown);
+        m_overview->addGhosts(selection->screenPanel(), selection);
     }
 
     m_statusBar =
@@ -215,6 +223,27 @@ void TForm1::createView()
         m_statusBar->setVisible(shown);
         m_zoom->refit();
     });
+    createOverview();
+}
+
+void TForm1::createOverview()
+{
+    ElementTable& table = m_overview->table();
+    addDockWidget(Qt::RightDockWidgetArea, &table);
+    m_zoom->setPanelBeside(&table);
+    connect(table.showAction(), &QAction::toggled, this, [this, &table](bool shown) {
+        table.setVisible(shown);
+        m_zoom->refit();
+    });
+    m_viewMenu->addAction(table.showAction());
+    m_viewMenu->addMenu(&m_overview->deviceMenu());
+    // The menu "&Datei" keeps its commands; a comparison only shows another file.
+    const ComparisonCommands& comparison = m_overview->comparisonCommands();
+    m_viewMenu->addSeparator();
+    m_viewMenu->addActions({comparison.compareAction(), comparison.endAction()});
+    m_editing->menu().addAction(comparison.takeOverAction());
+    m_statusBar->insertPermanentWidget(0, comparison.statusLabel());
+    connect(m_overview, &LayoutOverview::edited, this, &TForm1::showActiveRect);
 }
 
 void TForm1::createEditingColumn(QWidget* page)

@@ -42,9 +42,8 @@ std::optional<double> ParseDiagonal(std::string_view text)
     if (const auto comma = dotted.find(','); comma != std::string::npos)
         dotted[comma] = '.';
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(dotted.data(), dotted.data() + dotted.size(), value,
-                        std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(dotted.data(), dotted.data() + dotted.size(), value,
+                                              std::chars_format::fixed);
     if (dotted.empty() || error != std::errc{} || end != dotted.data() + dotted.size() ||
         !(value >= MinDiagonal && value <= MaxDiagonal))
         return std::nullopt;

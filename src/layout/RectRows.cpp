@@ -51,14 +51,15 @@ std::variant<RectRow, std::string> row(const std::vector<std::string_view>& part
     if (!element)
         return quoted(parts[0]) + " ist kein Element";
     if (parts.size() != Header.size())
-        return "erwartet Element, Breite, Höhe, X und Y, gefunden " +
-               std::to_string(parts.size()) + " Felder";
+        return "erwartet Element, Breite, Höhe, X und Y, gefunden " + std::to_string(parts.size()) +
+               " Felder";
     std::array<std::int32_t, 4> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto value = ParseDecimalInt32(parts[i + 1]);
-        if (!value)
+        if (!value || *value < -RectValueLimit)
             return std::string(Header[i + 1]) + " " + quoted(parts[i + 1]) +
-                   " ist keine ganze Zahl von -2147483648 bis 2147483647";
+                   " ist keine ganze Zahl von " + std::to_string(-RectValueLimit) + " bis " +
+                   std::to_string(RectValueLimit);
         values[i] = *value;
     }
     return RectRow{element, {values[0], values[1], values[2], values[3]}};

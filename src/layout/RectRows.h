@@ -5,6 +5,7 @@
 #include "TElementRect.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace tarvilo {
+
+// The largest magnitude of a value that a table may give: every value of the layout stays
+// within ±RectValueLimit, so that its negation is a value too.
+inline constexpr std::int32_t RectValueLimit = 2147483647;
 
 // One element with a rectangle, a row of a table of rectangles.
 struct RectRow
@@ -37,8 +42,8 @@ std::string RectRowsText(std::span<const RectRow> rows);
 
 // The rows of such a text, in its order: with or without the header line, fields separated by
 // tabs or semicolons (blanks around a field and a final "\r" do not count, empty lines are
-// skipped); an unknown element name, a missing, surplus or non-integer value, a value outside the
-// 32-bit range or an element named twice gives the first such line instead, and so does a text
+// skipped); an unknown element name, a missing, surplus or non-integer value, a value beyond
+// ±RectValueLimit or an element named twice gives the first such line instead, and so does a text
 // without any row.
 std::variant<std::vector<RectRow>, RectRowsError> ParseRectRows(std::string_view text);
 

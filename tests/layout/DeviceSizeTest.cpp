@@ -17,9 +17,8 @@ TEST(DeviceSize, APixelIsTheDiagonalOverFourHundredPixels)
 TEST(DeviceSize, OneDecimalWithAGermanComma)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.0, "0,0"},        {10.668, "10,7"}, {6.223, "6,2"},   {-0.04, "0,0"},
-        {-1.26, "-1,3"},     {7.0, "7,0"},     {1234.56, "1234,6"},
-        {4.56e9, "4560000000,0"},
+        {0.0, "0,0"},    {10.668, "10,7"}, {6.223, "6,2"},      {-0.04, "0,0"},
+        {-1.26, "-1,3"}, {7.0, "7,0"},     {1234.56, "1234,6"}, {4.56e9, "4560000000,0"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(OneDecimalText(value), text) << value;
@@ -27,21 +26,20 @@ TEST(DeviceSize, OneDecimalWithAGermanComma)
 
 TEST(DeviceSize, DiagonalIsANumberFromOneToTwentyInches)
 {
-    const std::pair<const char*, double> good[] = {
-        {"3.5", 3.5}, {"3,5", 3.5}, {"1", 1.0}, {"20", 20.0}, {"20.0", 20.0}, {"2,8", 2.8}};
+    const std::pair<const char*, double> good[] = {{"3.5", 3.5}, {"3,5", 3.5},   {"1", 1.0},
+                                                   {"20", 20.0}, {"20.0", 20.0}, {"2,8", 2.8}};
     for (const auto& [text, value] : good)
         EXPECT_EQ(ParseDiagonal(text), value) << text;
-    for (const char* text :
-         {"", "0.99", "20.01", "-3", "drei", "3.5\"", " 3.5", "3,5,", "3.5.1", "1e1", "nan",
-          "inf", "3,5 Zoll"})
+    for (const char* text : {"", "0.99", "20.01", "-3", "drei", "3.5\"", " 3.5", "3,5,", "3.5.1",
+                             "1e1", "nan", "inf", "3,5 Zoll"})
         EXPECT_EQ(ParseDiagonal(text), std::nullopt) << text;
 }
 
 struct DeviceCase
 {
     double diagonal;
-    const char* zoomin;  // 48 × 35
-    const char* infobar; // 240 × 15
+    const char* zoomin;                // 48 × 35
+    const char* infobar;               // 240 × 15
     std::vector<std::string> findings; // at the default layout, without the infobar's
 };
 
@@ -63,48 +61,47 @@ TEST_P(DeviceSizes, MillimetresAndTouchFindingsOfTheDefaults)
 
 INSTANTIATE_TEST_SUITE_P(
     Diagonals, DeviceSizes,
-    testing::Values(
-        DeviceCase{2.8,
-                   "8,5 × 6,2 mm",
-                   "42,7 × 2,7 mm",
-                   {"[route] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[pan] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[north] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[birdview] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[center] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[zoomin] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[zoomwin] Tippfläche 4,3 × 19,2 mm, unter 7 mm.",
-                    "[zoomout] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[auto] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
-                    "[distance] Tippfläche 10,1 × 6,8 mm, unter 7 mm.",
-                    "[to] Tippfläche 32,5 × 3,6 mm, unter 7 mm.",
-                    "[from] Tippfläche 32,5 × 3,6 mm, unter 7 mm.",
-                    "[menu] Tippfläche 10,1 × 3,6 mm, unter 7 mm.",
-                    "[info] Tippfläche 5,7 × 3,6 mm, unter 7 mm."}},
-        DeviceCase{3.5,
-                   "10,7 × 7,8 mm",
-                   "53,3 × 3,3 mm",
-                   {"[zoomwin] Tippfläche 5,3 × 24,0 mm, unter 7 mm.",
-                    "[to] Tippfläche 40,7 × 4,4 mm, unter 7 mm.",
-                    "[from] Tippfläche 40,7 × 4,4 mm, unter 7 mm.",
-                    "[menu] Tippfläche 12,7 × 4,4 mm, unter 7 mm.",
-                    "[info] Tippfläche 7,1 × 4,4 mm, unter 7 mm."}},
-        DeviceCase{3.7,
-                   "11,3 × 8,2 mm",
-                   "56,4 × 3,5 mm",
-                   {"[zoomwin] Tippfläche 5,6 × 25,4 mm, unter 7 mm.",
-                    "[to] Tippfläche 43,0 × 4,7 mm, unter 7 mm.",
-                    "[from] Tippfläche 43,0 × 4,7 mm, unter 7 mm.",
-                    "[menu] Tippfläche 13,4 × 4,7 mm, unter 7 mm.",
-                    "[info] Tippfläche 7,5 × 4,7 mm, unter 7 mm."}},
-        DeviceCase{4.3,
-                   "13,1 × 9,6 mm",
-                   "65,5 × 4,1 mm",
-                   {"[zoomwin] Tippfläche 6,6 × 29,5 mm, unter 7 mm.",
-                    "[to] Tippfläche 50,0 × 5,5 mm, unter 7 mm.",
-                    "[from] Tippfläche 50,0 × 5,5 mm, unter 7 mm.",
-                    "[menu] Tippfläche 15,6 × 5,5 mm, unter 7 mm.",
-                    "[info] Tippfläche 8,7 × 5,5 mm, unter 7 mm."}}));
+    testing::Values(DeviceCase{2.8,
+                               "8,5 × 6,2 mm",
+                               "42,7 × 2,7 mm",
+                               {"[route] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[pan] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[north] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[birdview] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[center] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[zoomin] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[zoomwin] Tippfläche 4,3 × 19,2 mm, unter 7 mm.",
+                                "[zoomout] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[auto] Tippfläche 8,5 × 6,2 mm, unter 7 mm.",
+                                "[distance] Tippfläche 10,1 × 6,8 mm, unter 7 mm.",
+                                "[to] Tippfläche 32,5 × 3,6 mm, unter 7 mm.",
+                                "[from] Tippfläche 32,5 × 3,6 mm, unter 7 mm.",
+                                "[menu] Tippfläche 10,1 × 3,6 mm, unter 7 mm.",
+                                "[info] Tippfläche 5,7 × 3,6 mm, unter 7 mm."}},
+                    DeviceCase{3.5,
+                               "10,7 × 7,8 mm",
+                               "53,3 × 3,3 mm",
+                               {"[zoomwin] Tippfläche 5,3 × 24,0 mm, unter 7 mm.",
+                                "[to] Tippfläche 40,7 × 4,4 mm, unter 7 mm.",
+                                "[from] Tippfläche 40,7 × 4,4 mm, unter 7 mm.",
+                                "[menu] Tippfläche 12,7 × 4,4 mm, unter 7 mm.",
+                                "[info] Tippfläche 7,1 × 4,4 mm, unter 7 mm."}},
+                    DeviceCase{3.7,
+                               "11,3 × 8,2 mm",
+                               "56,4 × 3,5 mm",
+                               {"[zoomwin] Tippfläche 5,6 × 25,4 mm, unter 7 mm.",
+                                "[to] Tippfläche 43,0 × 4,7 mm, unter 7 mm.",
+                                "[from] Tippfläche 43,0 × 4,7 mm, unter 7 mm.",
+                                "[menu] Tippfläche 13,4 × 4,7 mm, unter 7 mm.",
+                                "[info] Tippfläche 7,5 × 4,7 mm, unter 7 mm."}},
+                    DeviceCase{4.3,
+                               "13,1 × 9,6 mm",
+                               "65,5 × 4,1 mm",
+                               {"[zoomwin] Tippfläche 6,6 × 29,5 mm, unter 7 mm.",
+                                "[to] Tippfläche 50,0 × 5,5 mm, unter 7 mm.",
+                                "[from] Tippfläche 50,0 × 5,5 mm, unter 7 mm.",
+                                "[menu] Tippfläche 15,6 × 5,5 mm, unter 7 mm.",
+                                "[info] Tippfläche 8,7 × 5,5 mm, unter 7 mm."}}));
 
 TEST(DeviceSize, TouchFindingOnlyForAnElementWithAreaBelowSevenMillimetres)
 {
