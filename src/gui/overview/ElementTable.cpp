@@ -21,8 +21,9 @@
 
 namespace {
 
-// Wide enough for the columns up to Y and the start of the findings; the rest scrolls.
-constexpr int TableWidth = 470;
+// Narrow enough that the window with the table fits on a screen 1024 pixels wide; the findings
+// and the comparison's columns scroll.
+constexpr int TableWidth = 360;
 
 } // namespace
 
@@ -55,8 +56,12 @@ ElementTable::ElementTable(PreviewControls& previews, ElementSelection& selectio
     connect(m_model, &QAbstractItemModel::modelReset, this, &ElementTable::showSelection);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ElementTable::takeSelection);
+    // A click makes its row current before it selects it: the row becomes active once selected.
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ElementTable::takeSelection);
+            [this](const QModelIndex& current) {
+                if (m_view->selectionModel()->isRowSelected(current.row()))
+                    takeSelection();
+            });
     hide();
 }
 
