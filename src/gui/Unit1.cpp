@@ -10,6 +10,7 @@
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
 #include "gui/editing/StepNames.h"
 #include "gui/files/FileNameBytes.h"
@@ -43,6 +44,7 @@
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
+#include "widgets/StatusField.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
 #include "widgets/WindowPlacement.h"
@@ -242,6 +244,7 @@ void TForm1::createOverview()
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({comparison.compareAction(), comparison.endAction()});
     m_editing->menu().addAction(comparison.takeOverAction());
+    m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->insertPermanentWidget(0, comparison.statusLabel());
     connect(m_overview, &LayoutOverview::edited, this, &TForm1::showActiveRect);
 }

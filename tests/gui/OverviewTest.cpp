@@ -6,6 +6,8 @@
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/PreviewContextMenu.h"
+#include "gui/editing/SelectionCommands.h"
 #include "gui/form/BevelPanel.h"
 #include "gui/form/CaptionLabel.h"
 #include "gui/form/PreviewControls.h"
@@ -21,6 +23,7 @@
 #include "gui/selection/ElementSelection.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
+#include "widgets/StatusField.h"
 #include "widgets/TRxSpinEdit.h"
 
 #include <QAccessible>
@@ -28,7 +31,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -363,7 +365,7 @@ void OverviewTest::comparison()
     QVERIFY(!commands.takeOverAction()->isEnabled());
 
     commands.compareWith(other);
-    QCOMPARE(commands.statusLabel()->text(), QStringLiteral("2 Elemente anders als in „alt.ini“"));
+    QCOMPARE(commands.statusLabel()->value(), QStringLiteral("2 Elemente anders als in „alt.ini“"));
     QCOMPARE(window.shown()->columnCount(), 11);
     QCOMPARE(window.shown()->headerData(6, Qt::Horizontal).toString(),
              QStringLiteral("Breite (Vergleich)"));
@@ -394,15 +396,19 @@ void OverviewTest::comparison()
     QTest::mouseClick(form.previews().widget(btn_route), Qt::LeftButton, Qt::ControlModifier,
                       QPoint(3, 3));
     QVERIFY(commands.takeOverAction()->isEnabled());
-    commands.takeOverAction()->trigger();
+    // Through the screens' context menu, whose last entry it is.
+    QAction* entry = form.selectionCommands().contextMenu().actions().back();
+    QCOMPARE(entry->text(), QStringLiteral("Aus dem Vergleich &übernehmen"));
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
     QCOMPARE(form.previews().rect(btn_zoomin), (TElementRect{50, 40, 100, 60}));
     QCOMPARE(form.previews().rect(btn_route), element("route").DefaultRect);
     QCOMPARE(window.steps().text(0), QStringLiteral("Aus „alt.ini“ übernehmen"));
-    QCOMPARE(commands.statusLabel()->text(), QStringLiteral("1 Element anders als in „alt.ini“"));
+    QCOMPARE(commands.statusLabel()->value(), QStringLiteral("1 Element anders als in „alt.ini“"));
     QVERIFY(!marked(zoomin, ElementTableModel::XColumn));
     form.undoAction->trigger();
     QCOMPARE(form.previews().rect(btn_zoomin), element("zoomin").DefaultRect);
-    QCOMPARE(commands.statusLabel()->text(), QStringLiteral("2 Elemente anders als in „alt.ini“"));
+    QCOMPARE(commands.statusLabel()->value(), QStringLiteral("2 Elemente anders als in „alt.ini“"));
 
     commands.endAction()->trigger();
     QCOMPARE(window.shown()->columnCount(), 7);
@@ -428,7 +434,7 @@ void OverviewTest::comparisonOfTheSameFileAndOfNone()
     ComparisonCommands& commands = form.overview().comparisonCommands();
     form.openLayoutFile(same);
     commands.compareWith(same);
-    QCOMPARE(commands.statusLabel()->text(), QStringLiteral("keine Unterschiede zu „same.ini“"));
+    QCOMPARE(commands.statusLabel()->value(), QStringLiteral("keine Unterschiede zu „same.ini“"));
 
     const struct
     {

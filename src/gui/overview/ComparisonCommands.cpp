@@ -9,9 +9,9 @@
 #include "gui/overview/LayoutComparison.h"
 #include "gui/selection/ElementSelection.h"
 #include "layout/ElementToolTip.h"
+#include "widgets/StatusField.h"
 
 #include <QAction>
-#include <QLabel>
 #include <algorithm>
 
 ComparisonCommands::ComparisonCommands(PreviewControls& previews, const ElementSelection& selection,
@@ -22,7 +22,7 @@ ComparisonCommands::ComparisonCommands(PreviewControls& previews, const ElementS
       m_compare(new QAction(QStringLiteral("Vergleichen &mit …"), this)),
       m_end(new QAction(QStringLiteral("Vergleich be&enden"), this)),
       m_takeOver(new QAction(QStringLiteral("Aus dem Vergleich &übernehmen"), this)),
-      m_status(new QLabel(window))
+      m_status(new StatusField(QStringLiteral("Vergleich"), window))
 {
     m_compare->setObjectName(QStringLiteral("compareWith"));
     m_end->setObjectName(QStringLiteral("endComparison"));
@@ -84,7 +84,6 @@ void ComparisonCommands::showState()
     m_takeOver->setEnabled(
         m_comparison.isActive() &&
         std::ranges::any_of(m_selection.elements(), &tarvilo::TSkinElement::Stored));
-    m_status->setText(m_comparison.summary());
-    m_status->setAccessibleName(m_comparison.summary());
+    m_status->setValue(m_comparison.summary());
     m_status->setVisible(m_comparison.isActive());
 }

@@ -11,8 +11,8 @@ class LayoutComparison;
 class LayoutFileDialog;
 class LayoutHistory;
 class PreviewControls;
+class StatusField;
 class QAction;
-class QLabel;
 class QWidget;
 
 // The commands of a comparison: "Vergleichen &mit …" asks for a layout file to compare with,
@@ -31,8 +31,8 @@ public:
     QAction* endAction() const { return m_end; }
     QAction* takeOverAction() const { return m_takeOver; }
 
-    // The comparison's summary, hidden while there is none.
-    QLabel* statusLabel() const { return m_status; }
+    // The comparison's summary for the status bar, hidden while there is none.
+    StatusField* statusLabel() const { return m_status; }
 
     // Compares with the file as choosing it in the dialog does: a file that cannot be read
     // changes nothing and is said in the error display, with why.
@@ -60,5 +60,5 @@ private:
     QAction* m_compare;
     QAction* m_end;
     QAction* m_takeOver;
-    QLabel* m_status;
+    StatusField* m_status;
 };
