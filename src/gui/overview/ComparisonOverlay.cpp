@@ -6,7 +6,6 @@
 #include "gui/preview/ScreenMapping.h"
 #include "widgets/BiControl.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -19,16 +18,10 @@ const QColor GhostColour(0, 200, 255);
 ComparisonOverlay::ComparisonOverlay(const ScreenMapping& mapping, const PreviewControls& previews,
                                      const LayoutComparison& comparison, QWidget* screen,
                                      QWidget* below)
-    : QWidget(screen->parentWidget()), m_mapping(mapping), m_comparison(comparison),
-      m_screen(screen)
+    : ScreenOverlay(screen, below), m_mapping(mapping), m_comparison(comparison)
 {
     setObjectName(QStringLiteral("ComparisonOverlay"));
     setAccessibleName(QStringLiteral("Vergleich"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(screen->geometry());
-    stackUnder(below);
-    screen->installEventFilter(this);
     for (const tarvilo::TSkinElement* element : tarvilo::FileOrder()) {
         const auto controls = tarvilo::ElementControls(*element);
         if (std::ranges::any_of(controls, [&](tarvilo::PreviewControl control) {
@@ -60,11 +53,4 @@ void ComparisonOverlay::paintEvent(QPaintEvent*)
     painter.setPen(QPen(GhostColour, 1, Qt::DashDotLine));
     for (const QRect& ghost : ghosts())
         painter.drawRect(ghost.adjusted(0, 0, -1, -1));
-}
-
-bool ComparisonOverlay::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_screen && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        setGeometry(m_screen->geometry());
-    return QWidget::eventFilter(watched, event);
 }

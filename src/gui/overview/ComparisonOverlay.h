@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/preview/ScreenOverlay.h"
 #include "layout/SkinElements.h"
 
-#include <QWidget>
 #include <vector>
 
 class LayoutComparison;
@@ -12,9 +12,8 @@ class ScreenMapping;
 
 // Drawn over one screen panel while a comparison is: the rectangle of every element of the
 // screen in the file compared with, as a cyan dash-dotted ghost outline, unlike the magenta
-// selection, the orange warnings and the yellow defaults. It takes no clicks, follows the
-// panel's place and size, and stands beside the panel in its parent, below the widget given.
-class ComparisonOverlay : public QWidget
+// selection, the orange warnings and the yellow defaults.
+class ComparisonOverlay : public ScreenOverlay
 {
     Q_OBJECT
 
@@ -27,11 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const ScreenMapping& m_mapping;
     const LayoutComparison& m_comparison;
-    QWidget* m_screen;
     std::vector<const tarvilo::TSkinElement*> m_elements; // those with a control here
 };
