@@ -246,7 +246,7 @@ void TForm1::createOverview()
     m_editing->menu().addAction(comparison.takeOverAction());
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->insertPermanentWidget(0, comparison.statusLabel());
-    connect(m_overview, &LayoutOverview::edited, this, &TForm1::showActiveRect);
+    connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
 }
 
 void TForm1::createEditingColumn(QWidget* page)

@@ -227,9 +227,12 @@ void OverviewTest::rowsFollowLoadEditUndoAndSort()
     QCOMPARE(window.cell(19, 0), QStringLiteral("zoomwin"));
     // The sorted rows edit the element they show.
     QCOMPARE(window.rowOf("zoomwin"), 19);
+    form.hoehe->setValue(7); // typed, not applied
     QVERIFY(window.shown()->setData(window.shown()->index(19, ElementTableModel::HeightColumn), 99,
                                     Qt::EditRole));
     QCOMPARE(form.previews().rect(btn_zoomwin), (TElementRect{24, 99, 216, 69}));
+    // The fields keep what was typed for the active element, zoomin.
+    QCOMPARE(form.hoehe->value(), 7);
 }
 
 void OverviewTest::selectionIsOneWithThePreviews()
@@ -345,6 +348,7 @@ void OverviewTest::paste()
     QCOMPARE(form.previews().rect(btn_menu1), (TElementRect{60, 21, 1, 300}));
     QCOMPARE(window.cell(window.rowOf("menu"), ElementTableModel::YColumn), QStringLiteral("300"));
     QCOMPARE(form.breite->value(), 60); // the active element's fields follow
+    QCOMPARE(form.posy->value(), 300);
     QCOMPARE(window.steps().count(), 1);
     QCOMPARE(window.steps().text(0), step);
     form.undoAction->trigger();

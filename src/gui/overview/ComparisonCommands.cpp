@@ -75,7 +75,8 @@ void ComparisonCommands::takeOver()
         for (const tarvilo::TSkinElement* element : taken)
             tarvilo::ApplyRect(m_previews, *element, m_comparison.otherRect(*element));
     });
-    emit tookOver();
+    if (std::ranges::find(taken, m_selection.active()) != taken.end())
+        emit activeTakenOver();
 }
 
 void ComparisonCommands::showState()

@@ -43,8 +43,8 @@ public:
     QString toolTipLine(const tarvilo::TSkinElement& element) const;
 
 signals:
-    // "Aus dem Vergleich übernehmen" has given the selected elements new rectangles.
-    void tookOver();
+    // "Aus dem Vergleich übernehmen" has given the active element a new rectangle.
+    void activeTakenOver();
 
 private:
     void chooseFile();

@@ -50,7 +50,8 @@ ElementTable::ElementTable(PreviewControls& previews, ElementSelection& selectio
             [this](const tarvilo::TSkinElement& element, const tarvilo::TElementRect& rect) {
                 m_history.record(ApplyValuesStep(element.Section),
                                  [&] { tarvilo::ApplyRect(m_previews, element, rect); });
-                emit edited();
+                if (&element == m_selection.active())
+                    emit activeEdited();
             });
     connect(&m_selection, &ElementSelection::changed, this, &ElementTable::showSelection);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ElementTable::showSelection);
@@ -161,7 +162,8 @@ void ElementTable::pasteText(const QString& text)
         for (const tarvilo::RectRow& row : rows)
             tarvilo::ApplyRect(m_previews, *row.element, row.rect);
     });
-    emit edited();
+    if (std::ranges::find(rows, m_selection.active(), &tarvilo::RectRow::element) != rows.end())
+        emit activeEdited();
 }
 
 void ElementTable::showMessage(const QString& text)

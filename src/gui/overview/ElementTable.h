@@ -56,8 +56,8 @@ public:
     void pasteText(const QString& text);
 
 signals:
-    // An edit or a paste has given elements new rectangles.
-    void edited();
+    // An edit or a paste has given the active element a new rectangle.
+    void activeEdited();
 
 private:
     void createView();

@@ -83,7 +83,6 @@ void ElementTableModel::setDiagonal(std::optional<double> diagonal)
 {
     m_diagonal = diagonal;
     emit dataChanged(index(0, WidthColumn), index(rowCount() - 1, HeightColumn));
-    emit headerDataChanged(Qt::Horizontal, WidthColumn, HeightColumn);
 }
 
 int ElementTableModel::rowCount(const QModelIndex& parent) const
@@ -172,9 +171,7 @@ QVariant ElementTableModel::headerData(int section, Qt::Orientation orientation,
     if (section == findingsColumn())
         return QStringLiteral("Hinweise");
     if (section <= YColumn)
-        return m_diagonal && section <= HeightColumn
-                   ? QStringLiteral("%1 (mm)").arg(fieldName(section))
-                   : fieldName(section);
+        return fieldName(section);
     const QString name = fieldName(section - YColumn - 1 + WidthColumn);
     return role == Qt::ToolTipRole
                ? QStringLiteral("%1 in „%2“").arg(name, m_comparison.shortName())

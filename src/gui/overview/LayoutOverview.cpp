@@ -18,8 +18,8 @@ LayoutOverview::LayoutOverview(const Parts& parts, QWidget* window)
                                         *m_comparison, window)),
       m_deviceMenu(new DeviceMenu(window))
 {
-    connect(m_table, &ElementTable::edited, this, &LayoutOverview::edited);
-    connect(m_commands, &ComparisonCommands::tookOver, this, &LayoutOverview::edited);
+    connect(m_table, &ElementTable::activeEdited, this, &LayoutOverview::activeEdited);
+    connect(m_commands, &ComparisonCommands::activeTakenOver, this, &LayoutOverview::activeEdited);
     connect(m_deviceMenu, &DeviceMenu::diagonalChanged, this,
             [this](std::optional<double> diagonal) {
                 m_table->setDiagonal(diagonal);

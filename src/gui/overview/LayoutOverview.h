@@ -45,8 +45,9 @@ public:
     void addGhosts(QWidget* screen, QWidget* below);
 
 signals:
-    // A command of the overview has given elements new rectangles.
-    void edited();
+    // A command of the overview has given the active element a new rectangle, which the value
+    // fields are to show.
+    void activeEdited();
 
 private:
     const Parts m_parts;
