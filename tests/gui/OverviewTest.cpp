@@ -513,6 +513,8 @@ void OverviewTest::device()
     const int info = ElementTableModel::row(element("info"));
     QCOMPARE(form.warnings().finding(std::size_t(info)), infoFinding);
     QCOMPARE(window.cell(info, window.table().model().findingsColumn()), infoFinding);
+    form.viewMenu().showWarnings->trigger();
+    QCOMPARE(window.cell(info, window.table().model().findingsColumn()), QString());
 }
 
 void OverviewTest::readAsATable()

@@ -132,8 +132,10 @@ QVariant ElementTableModel::display(const tarvilo::TSkinElement& shown, int colu
         return QString::fromLatin1(shown.Section);
     if (column == ScreensColumn)
         return QString::fromStdString(tarvilo::ElementScreens(shown));
+    // As in the tooltips: only while the warnings are shown.
     if (column == findingsColumn())
-        return m_warnings.finding(static_cast<std::size_t>(row(shown)));
+        return m_warnings.isShown() ? m_warnings.finding(static_cast<std::size_t>(row(shown)))
+                                    : QString();
     const QString value = QString::number(sortKey(shown, column).toInt());
     if (m_diagonal && (column == WidthColumn || column == HeightColumn))
         return QStringLiteral("%1 (%2 mm)")

@@ -12,8 +12,9 @@ class PreviewControls;
 
 // The layout as a table: one row per element in catalogue order, the columns Element,
 // Bildschirme, Breite, Höhe, X, Y, while a comparison is the four values in the other file, and
-// Hinweise. With a device diagonal, width and height also in millimetres. The four values can be
-// edited; the model only asks for the change (valueEdited), which comes back through the controls.
+// Hinweise, the findings while the warnings are shown. With a device diagonal, width and height
+// also in millimetres. The four values can be edited; the model only asks for the change
+// (valueEdited), which comes back through the controls.
 class ElementTableModel : public QAbstractTableModel
 {
     Q_OBJECT
