@@ -245,7 +245,7 @@ void TForm1::createOverview()
     m_viewMenu->addActions({comparison.compareAction(), comparison.endAction()});
     m_editing->menu().addAction(comparison.takeOverAction());
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
-    m_statusBar->insertPermanentWidget(0, comparison.statusLabel());
+    m_statusBar->addPermanentWidget(comparison.statusLabel());
     connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
 }
 

@@ -37,8 +37,12 @@ ElementTable::ElementTable(PreviewControls& previews, ElementSelection& selectio
 {
     setObjectName(QStringLiteral("elementTableDock"));
     setAccessibleName(QStringLiteral("Elementtabelle"));
-    // Shown and hidden by the menu alone, always beside the screens.
+    // Shown and hidden by the menu alone, always beside the screens: its title is a plain label,
+    // without the buttons to float or close it, which would otherwise stand hidden in the window.
     setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto* title = new QLabel(windowTitle(), this);
+    title->setContentsMargins(4, 2, 4, 2);
+    setTitleBarWidget(title);
     setAllowedAreas(Qt::RightDockWidgetArea);
     setFixedWidth(TableWidth);
     m_sorted->setSourceModel(m_model);
