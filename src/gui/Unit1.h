@@ -16,6 +16,7 @@ class DirectEditing;
 class ElementSelection;
 class SelectionCommands;
 class LayoutFileDialog;
+class LayoutOverview;
 class LayoutHistory;
 class Notebook;
 class PreviewControls;
@@ -77,6 +78,9 @@ public:
 
     // The findings about the current layout, outlined on the previews.
     LayoutWarnings& warnings() { return *m_warnings; }
+
+    // The element table, the comparison with another layout and the device's size.
+    LayoutOverview& overview() { return *m_overview; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -174,6 +178,7 @@ private:
     void connectCommands();
     void createEditing();
     void createView();
+    void createOverview();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
@@ -195,6 +200,7 @@ private:
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;
     LayoutWarnings* m_warnings = nullptr;
+    LayoutOverview* m_overview = nullptr;
     bool m_centred = false;
 };
 
