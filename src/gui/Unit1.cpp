@@ -239,10 +239,9 @@ void TForm1::createOverview()
     });
     m_viewMenu->addAction(table.showAction());
     m_viewMenu->addMenu(&m_overview->deviceMenu());
-    // The menu "&Datei" keeps its commands; a comparison only shows another file.
+    // Beside the file commands, before the separator above "&Beenden".
     const ComparisonCommands& comparison = m_overview->comparisonCommands();
-    m_viewMenu->addSeparator();
-    m_viewMenu->addActions({comparison.compareAction(), comparison.endAction()});
+    Datei1->insertActions(N2, {comparison.compareAction(), comparison.endAction()});
     m_editing->menu().addAction(comparison.takeOverAction());
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->addPermanentWidget(comparison.statusLabel());

@@ -12,6 +12,8 @@
 #include "gui/form/Notebook.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/form/PushButton.h"
+#include "gui/overview/ComparisonCommands.h"
+#include "gui/overview/LayoutOverview.h"
 #include "gui/preview/ViewMenu.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
@@ -230,9 +232,12 @@ void WindowTest::menu()
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);
-    // Saving again into the last file is ours, beside the two commands.
+    // Saving again into the last file and comparing with another are ours, beside the two
+    // commands and before the separator.
+    const ComparisonCommands& comparison = form.overview().comparisonCommands();
     QCOMPARE(form.Datei1->actions(),
-             (QList<QAction*>{form.Laden1, form.Speichern1, &form.saveAgainAction(), form.N2,
+             (QList<QAction*>{form.Laden1, form.Speichern1, &form.saveAgainAction(),
+                              comparison.compareAction(), comparison.endAction(), form.N2,
                               form.Beenden1}));
     QCOMPARE(form.Laden1->text(), QStringLiteral("Ö&ffnen"));
     QCOMPARE(form.Speichern1->text(), QStringLiteral("&Speichern"));

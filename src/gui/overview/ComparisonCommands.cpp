@@ -19,7 +19,7 @@ ComparisonCommands::ComparisonCommands(PreviewControls& previews, const ElementS
                                        QWidget* window)
     : QObject(window), m_previews(previews), m_selection(selection), m_history(history),
       m_comparison(comparison), m_window(window),
-      m_compare(new QAction(QStringLiteral("Vergleichen &mit …"), this)),
+      m_compare(new QAction(QStringLiteral("&Vergleichen mit …"), this)),
       m_end(new QAction(QStringLiteral("Vergleich be&enden"), this)),
       m_takeOver(new QAction(QStringLiteral("Aus dem Vergleich &übernehmen"), this)),
       m_status(new StatusField(QStringLiteral("Vergleich"), window))

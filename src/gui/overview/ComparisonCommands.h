@@ -15,7 +15,7 @@ class StatusField;
 class QAction;
 class QWidget;
 
-// The commands of a comparison: "Vergleichen &mit …" asks for a layout file to compare with,
+// The commands of a comparison: "&Vergleichen mit …" asks for a layout file to compare with,
 // "Vergleich be&enden" ends it, "Aus dem Vergleich &übernehmen" gives the selected elements their
 // rectangles in that file as one step of the history; with a label for the status bar that says
 // how many elements differ.
