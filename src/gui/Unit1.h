@@ -177,7 +177,8 @@ private:
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
-    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved.
+    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved, after
+    // asking where that file held no layout when it was opened.
     void saveAgain();
     // The one place that sets active_element: to the element the selection made active, shown
     // in the label and the fields, or to the text that names none.
