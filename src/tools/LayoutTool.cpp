@@ -4,6 +4,7 @@
 #include "layout/LayoutCheck.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
+#include "layout/SaturatedInt32.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@ constexpr std::string_view Help =
     "  show DATEI                     zeigt die 19 gespeicherten Elemente in Dateireihenfolge,\n"
     "                                 je Zeile: Abschnitt x y cx cy (Breite, Höhe, X, Y)\n"
     "  set DATEI ABSCHNITT B H X Y    setzt Breite, Höhe, X und Y eines Elements\n"
+    "                                 (ganze Zahlen von -2147483647 bis 2147483647)\n"
     "  reset DATEI                    schreibt das Standard-Layout in die Datei\n"
     "  check DATEI                    meldet, was an den Layout-Werten der Datei auffällt\n"
     "  diff DATEI1 DATEI2             zeigt die Elemente, deren Rechteck sich unterscheidet,\n"
@@ -37,13 +39,15 @@ struct UsageError
     std::string text;
 };
 
+// The decimal number, if it is one that a layout file reads back as written.
 std::optional<std::int32_t> parseNumber(std::string_view text)
 {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        !IsLayoutValue(value))
         return std::nullopt;
     return value;
 }
@@ -81,8 +85,9 @@ int set(std::span<const std::string> arguments, std::ostream&, std::ostream&)
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto number = parseNumber(arguments[2 + i]);
         if (!number)
-            throw UsageError{"„" + arguments[2 + i] +
-                             "“ ist keine ganze Zahl mit Vorzeichen (32 Bit)"};
+            throw UsageError{"„" + arguments[2 + i] + "“ ist keine ganze Zahl von " +
+                             std::to_string(LeastLayoutValue) + " bis " +
+                             std::to_string(GreatestLayoutValue)};
         values[i] = *number;
     }
     WriteElementRect(arguments[0], *element, {values[0], values[1], values[2], values[3]});
