@@ -6,13 +6,18 @@
 #include "gui/files/FileNameBytes.h"
 #include "gui/preview/PreviewZoom.h"
 #include "layout/Screens.h"
+#include "layout/WriteErrorCause.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +75,41 @@ Options::Options()
         QStringLiteral("[Datei]"));
 }
 
+// A name from FileNameText() as a message shows it, in quotes; bytes that are not UTF-8 show as
+// replacement characters.
+QString quoted(const QString& fileName)
+{
+    return QStringLiteral("„%1“").arg(QString::fromUtf8(FileNameBytes(fileName)));
+}
+
+// Qt's message about the arguments, with its quotes ('--zoom') as the program's own („--zoom“).
+QString withOwnQuotes(QString message)
+{
+    static const QRegularExpression quotes(QStringLiteral("'([^']*)'"));
+    return message.replace(quotes, QStringLiteral("„\\1“"));
+}
+
+// Writes the bytes into the file of those name bytes, created or emptied first; returns why that
+// failed, or no error.
+std::error_code writeFile(const QByteArray& name, const QByteArray& bytes)
+{
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0)
+        return {errno, std::generic_category()};
+    std::error_code error;
+    for (qsizetype done = 0; done < bytes.size() && !error;) {
+        const ssize_t written =
+            ::write(file, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (written >= 0)
+            done += written;
+        else if (errno != EINTR)
+            error.assign(errno, std::generic_category());
+    }
+    if (::close(file) != 0 && !error)
+        error.assign(errno, std::generic_category());
+    return error;
+}
+
 } // namespace
 
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
@@ -98,7 +138,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return ExitBadArguments;
     };
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return refuse(withOwnQuotes(parser.errorText()));
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments); // prints the help with Qt's own options and exits with 0
     if (parser.isSet(options.help)) {
@@ -129,19 +169,27 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
                           .arg(MaxRenderScale)
                           .arg(parser.value(options.scale)));
 
-    TForm1 form;
-    if (!files.isEmpty())
-        form.openLayoutFile(files.front());
     const QString target = parser.value(options.render);
+    if (target.isEmpty())
+        return refuse(QStringLiteral("Nach --render fehlt der Name der PNG-Datei."));
+
+    TForm1 form;
+    // A script must tell a picture of the file from one of a file that is not there, so the rule
+    // of "Öffnen", which reads such a file as all zeros, does not hold here.
+    if (!files.isEmpty()) {
+        if (const tarvilo::LayoutRead read = form.openLayoutFile(files.front()); !read.readable) {
+            complain(QStringLiteral("%1 kann nicht gelesen werden: %2.")
+                         .arg(quoted(files.front()), QString::fromUtf8(read.cause)));
+            return ExitFailure;
+        }
+    }
     // Written by the bytes of the name, which QImage::save() would take for text.
     QByteArray png;
     QBuffer buffer(&png);
     RenderPreviews(form, *factor).save(&buffer, "PNG");
-    std::ofstream file(FileNameBytes(target).toStdString(), std::ios::binary | std::ios::trunc);
-    file.write(png.constData(), png.size());
-    file.close();
-    if (!file) {
-        complain(QStringLiteral("%1 kann nicht geschrieben werden.").arg(target));
+    if (const std::error_code error = writeFile(FileNameBytes(target), png)) {
+        complain(QStringLiteral("%1 kann nicht geschrieben werden: %2.")
+                     .arg(quoted(target), QString::fromUtf8(tarvilo::WriteErrorCause(error))));
         return ExitFailure;
     }
     return ExitSuccess;

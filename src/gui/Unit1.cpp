@@ -433,13 +433,14 @@ void TForm1::Read_INI()
         m_history->record(LoadLayoutStep(), [this, &fileName] { openLayoutFile(*fileName); });
 }
 
-void TForm1::openLayoutFile(const QString& fileName)
+tarvilo::LayoutRead TForm1::openLayoutFile(const QString& fileName)
 {
     openDialog()->remember(fileName);
     const tarvilo::LayoutRead read =
         tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), *m_previews);
     m_saveAgain->setOpened(fileName, read);
     m_statusBar->showLoaded(read.sections, m_saveAgain->refusal());
+    return read;
 }
 
 void TForm1::Speichern1Click()

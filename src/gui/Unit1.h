@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/LayoutFile.h"
 #include "layout/PreviewControl.h"
 #include "layout/SkinElements.h"
 #include "layout/TElementRect.h"
@@ -161,8 +162,9 @@ public slots:
 
     // Loads the layout of the file as "Ö&ffnen" does when the file is chosen in OpenDialog1, which
     // then starts with it, but as no step of the history; a missing or unreadable file gives every
-    // stored element 0, 0, 0, 0. A name from FileNameText() opens the file of its bytes.
-    void openLayoutFile(const QString& fileName);
+    // stored element 0, 0, 0, 0. A name from FileNameText() opens the file of its bytes. Returns
+    // what the load found.
+    tarvilo::LayoutRead openLayoutFile(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;

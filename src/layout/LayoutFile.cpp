@@ -82,20 +82,23 @@ LayoutRead ReadLayoutSections(const std::string& fileName, ControlRects& control
     }
     FileSource file(fileName);
     TextWatch watch(file);
-    bool readable = file.isOpen();
+    std::error_code error = file.error();
     std::vector<std::optional<std::string>> values;
     try {
         values = ReadIniValues(watch, keys);
-    } catch (const FileReadError&) {
+    } catch (const FileReadError& broken) {
         // A file that breaks off while it is read counts as unreadable, like one that cannot be
         // opened: reading never fails.
         values.assign(keys.size(), std::nullopt);
-        readable = false;
+        error = broken.code();
     }
     auto number = [&](std::size_t index) {
         return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
     };
-    LayoutRead read{.readable = readable, .sections = 0, .text = !watch.plainlyNotText()};
+    LayoutRead read{.readable = !error,
+                    .cause = ReadErrorCause(error),
+                    .sections = 0,
+                    .text = !watch.plainlyNotText()};
     for (std::size_t row = 0; row < FileOrder().size(); ++row) {
         const auto first = row * LayoutKeys.size();
         ApplyRect(controls, *FileOrder()[row],
