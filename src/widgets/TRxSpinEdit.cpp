@@ -2,6 +2,7 @@
 #include "widgets/TRxSpinEdit.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,6 +105,7 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
 
 TRxSpinEdit::TRxSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TRxSpinEdit::showFitting);
     setValue(0);
 }
 
@@ -199,6 +201,34 @@ bool TRxSpinEdit::event(QEvent* event)
                                       composed->replacementLength());
     }
     return QAbstractSpinBox::event(event);
+}
+
+void TRxSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    // A menu or another window takes the focus only for a while: typing goes on where it was.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        showFitting();
+}
+
+void TRxSpinEdit::resizeEvent(QResizeEvent* event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    showFitting();
+}
+
+void TRxSpinEdit::showFitting()
+{
+    QLineEdit* edit = lineEdit();
+    // The line edit's own room for its text: inside its text margins and the two pixels it keeps
+    // on either side, one pixel for the cursor.
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+    const QString text = edit->text();
+    setToolTip(edit->fontMetrics().horizontalAdvance(text) + 1 > room ? text : QString());
+    // Left where it ends, a long number would show its last digits without its sign.
+    if (!hasFocus())
+        edit->setCursorPosition(0);
 }
 
 bool TRxSpinEdit::admit(QChar key)
