@@ -32,7 +32,8 @@ public:
     // Shows the value in plain decimal digits, replacing whatever the field held.
     void setValue(std::int32_t value);
 
-    // Shows the text verbatim, unfiltered and unchecked, as a paste would.
+    // Shows the text verbatim, unfiltered and unchecked, as a paste would; from its beginning
+    // unless the field is being edited.
     void setText(const QString& text);
 
     // Adds steps to the value as read (0 for unreadable text) and shows the exact sum, even outside
@@ -55,9 +56,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Shows the beginning of the text unless it is being edited, and names the whole text in the
-    // tooltip where it does not fit.
-    void showFitting();
+    // Names the whole text in the tooltip where it does not fit.
+    void nameWhereCut();
 
     // Emits keyPressed for a character the field may take, or beeps and emits keyRefused; returns
     // whether the character was taken.
