@@ -15,9 +15,8 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
+#include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -89,25 +88,27 @@ QString withOwnQuotes(QString message)
     return message.replace(quotes, QStringLiteral("„\\1“"));
 }
 
-// Writes the bytes into the file of those name bytes, created or emptied first; returns why that
-// failed, or no error.
-std::error_code writeFile(const QByteArray& name, const QByteArray& bytes)
+// The sentence of a failure with its cause, if known, after a colon.
+QString withCause(const QString& failure, const std::string& cause)
 {
-    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0)
-        return {errno, std::generic_category()};
-    std::error_code error;
-    for (qsizetype done = 0; done < bytes.size() && !error;) {
-        const ssize_t written =
-            ::write(file, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (written >= 0)
-            done += written;
-        else if (errno != EINTR)
-            error.assign(errno, std::generic_category());
+    return cause.empty() ? failure + u'.'
+                         : QStringLiteral("%1: %2.").arg(failure, QString::fromUtf8(cause));
+}
+
+// Writes the bytes into the file of those name bytes, created or emptied first; returns whether
+// that worked, and else the cause where the system tells it.
+bool writeFile(const QByteArray& name, const QByteArray& bytes, std::error_code& cause)
+{
+    errno = 0;
+    std::ofstream file(name.toStdString(), std::ios::binary | std::ios::trunc);
+    if (file) {
+        file.write(bytes.constData(), bytes.size());
+        file.close();
     }
-    if (::close(file) != 0 && !error)
-        error.assign(errno, std::generic_category());
-    return error;
+    if (file)
+        return true;
+    cause.assign(errno, std::generic_category());
+    return false;
 }
 
 } // namespace
@@ -178,8 +179,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     // of "Öffnen", which reads such a file as all zeros, does not hold here.
     if (!files.isEmpty()) {
         if (const tarvilo::LayoutRead read = form.openLayoutFile(files.front()); !read.readable) {
-            complain(QStringLiteral("%1 kann nicht gelesen werden: %2.")
-                         .arg(quoted(files.front()), QString::fromUtf8(read.cause)));
+            complain(withCause(quoted(files.front()) + QStringLiteral(" kann nicht gelesen werden"),
+                               read.cause));
             return ExitFailure;
         }
     }
@@ -187,9 +188,9 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     QByteArray png;
     QBuffer buffer(&png);
     RenderPreviews(form, *factor).save(&buffer, "PNG");
-    if (const std::error_code error = writeFile(FileNameBytes(target), png)) {
-        complain(QStringLiteral("%1 kann nicht geschrieben werden: %2.")
-                     .arg(quoted(target), QString::fromUtf8(tarvilo::WriteErrorCause(error))));
+    if (std::error_code cause; !writeFile(FileNameBytes(target), png, cause)) {
+        complain(withCause(quoted(target) + QStringLiteral(" kann nicht geschrieben werden"),
+                           tarvilo::WriteErrorCause(cause)));
         return ExitFailure;
     }
     return ExitSuccess;

@@ -82,6 +82,7 @@ LayoutRead ReadLayoutSections(const std::string& fileName, ControlRects& control
     }
     FileSource file(fileName);
     TextWatch watch(file);
+    bool readable = file.isOpen();
     std::error_code error = file.error();
     std::vector<std::optional<std::string>> values;
     try {
@@ -90,12 +91,13 @@ LayoutRead ReadLayoutSections(const std::string& fileName, ControlRects& control
         // A file that breaks off while it is read counts as unreadable, like one that cannot be
         // opened: reading never fails.
         values.assign(keys.size(), std::nullopt);
+        readable = false;
         error = broken.code();
     }
     auto number = [&](std::size_t index) {
         return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
     };
-    LayoutRead read{.readable = !error,
+    LayoutRead read{.readable = readable,
                     .cause = ReadErrorCause(error),
                     .sections = 0,
                     .text = !watch.plainlyNotText()};
