@@ -10,6 +10,7 @@
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
 #include "gui/editing/StepNames.h"
 #include "gui/files/FileNameBytes.h"
@@ -23,6 +24,10 @@
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
 #include "gui/form/SkinFonts.h"
+#include "gui/overview/ComparisonCommands.h"
+#include "gui/overview/DeviceMenu.h"
+#include "gui/overview/ElementTable.h"
+#include "gui/overview/LayoutOverview.h"
 #include "gui/preview/DragAutoScroll.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/ElementToolTips.h"
@@ -39,6 +44,7 @@
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
+#include "widgets/StatusField.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
 #include "widgets/WindowPlacement.h"
@@ -193,6 +199,9 @@ void TForm1::createView()
     connect(toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
             &ElementMenu::showToolTip);
     toolTips->updateAll();
+    m_overview = new LayoutOverview(
+        {*m_previews, *m_selection, *m_history, *m_warnings, *toolTips, m_editing->mapping()},
+        this);
     auto* dragScroll = new DragAutoScroll(this);
     for (QWidget* screen : {Panel3, Panel2})
         dragScroll->watch(screen);
@@ -203,6 +212,7 @@ void TForm1::createView()
                                           selection->screenPanel(), selection);
         connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
                 &LayoutOverlay::setDefaultsShown);
+        m_overview->addGhosts(selection->screenPanel(), selection);
     }
 
     m_statusBar =
@@ -216,6 +226,28 @@ void TForm1::createView()
         m_statusBar->setVisible(shown);
         m_zoom->refit();
     });
+    createOverview();
+}
+
+void TForm1::createOverview()
+{
+    ElementTable& table = m_overview->table();
+    addDockWidget(Qt::RightDockWidgetArea, &table);
+    m_zoom->setPanelBeside(&table);
+    connect(table.showAction(), &QAction::toggled, this, [this, &table](bool shown) {
+        table.setVisible(shown);
+        m_zoom->refit();
+    });
+    m_viewMenu->addAction(table.showAction());
+    m_viewMenu->addMenu(&m_overview->deviceMenu());
+    // The menu "&Datei" keeps its commands; a comparison only shows another file.
+    const ComparisonCommands& comparison = m_overview->comparisonCommands();
+    m_viewMenu->addSeparator();
+    m_viewMenu->addActions({comparison.compareAction(), comparison.endAction()});
+    m_editing->menu().addAction(comparison.takeOverAction());
+    m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
+    m_statusBar->addPermanentWidget(comparison.statusLabel());
+    connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
 }
 
 void TForm1::createEditingColumn(QWidget* page)

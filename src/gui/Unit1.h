@@ -17,6 +17,7 @@ class DirectEditing;
 class ElementSelection;
 class SelectionCommands;
 class LayoutFileDialog;
+class LayoutOverview;
 class LayoutHistory;
 class Notebook;
 class PreviewControls;
@@ -78,6 +79,9 @@ public:
 
     // The findings about the current layout, outlined on the previews.
     LayoutWarnings& warnings() { return *m_warnings; }
+
+    // The element table, the comparison with another layout and the device's size.
+    LayoutOverview& overview() { return *m_overview; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -176,6 +180,7 @@ private:
     void connectCommands();
     void createEditing();
     void createView();
+    void createOverview();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
@@ -198,6 +203,7 @@ private:
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;
     LayoutWarnings* m_warnings = nullptr;
+    LayoutOverview* m_overview = nullptr;
     bool m_centred = false;
 };
 

@@ -13,6 +13,7 @@ allowed() {
     dialogs) echo "form files" ;;
     preview) echo "form selection" ;;
     editing) echo "form selection preview" ;;
+    overview) echo "dialogs editing files form selection preview" ;;
     *) return 1 ;;
     esac
 }

@@ -35,3 +35,14 @@ QString GroupMoveStep(std::size_t count)
 {
     return QStringLiteral("%1 Elemente verschieben").arg(count);
 }
+
+QString PasteRowsStep(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 Element einfügen")
+                      : QStringLiteral("%1 Elemente einfügen").arg(count);
+}
+
+QString TakeOverStep(const QString& fileName)
+{
+    return QStringLiteral("Aus „%1“ übernehmen").arg(fileName);
+}

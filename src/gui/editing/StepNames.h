@@ -28,3 +28,9 @@ QString ResizeStep(std::string_view section);
 
 // Dragging or nudging several elements together; count is how many.
 QString GroupMoveStep(std::size_t count);
+
+// Values pasted into the element table; count is how many elements they gave rectangles.
+QString PasteRowsStep(std::size_t count);
+
+// "Aus dem Vergleich übernehmen": the rectangles of the file named (without its folder).
+QString TakeOverStep(const QString& fileName);

@@ -25,8 +25,18 @@ QString ElementToolTips::toolTip(std::size_t index) const
     std::vector<std::string> findings;
     if (m_warnings.isShown() && !m_warnings.finding(index).isEmpty())
         findings.push_back(m_warnings.finding(index).toStdString());
-    return QString::fromStdString(
+    QString text = QString::fromStdString(
         tarvilo::ElementToolTip(element, tarvilo::CurrentRect(m_previews, element), findings));
+    for (const LineSource& line : m_lines) {
+        if (const QString added = line(element); !added.isEmpty())
+            text += u'\n' + added;
+    }
+    return text;
+}
+
+void ElementToolTips::addLine(LineSource source)
+{
+    m_lines.push_back(std::move(source));
 }
 
 void ElementToolTips::refresh(std::size_t index)

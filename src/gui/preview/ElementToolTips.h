@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/SkinElements.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class LayoutWarnings;
 class PreviewControls;
@@ -26,6 +30,12 @@ public:
     // Gives every element's controls their tooltip and announces each.
     void updateAll();
 
+    // A further line of an element's tooltip, "" for none.
+    using LineSource = std::function<QString(const tarvilo::TSkinElement&)>;
+
+    // Ends every tooltip from now on with the source's line; updateAll() shows it.
+    void addLine(LineSource source);
+
 signals:
     // The tooltip of the element at that catalogue index is now text.
     void toolTipChanged(std::size_t index, const QString& text);
@@ -35,4 +45,5 @@ private:
 
     PreviewControls& m_previews;
     const LayoutWarnings& m_warnings;
+    std::vector<LineSource> m_lines;
 };

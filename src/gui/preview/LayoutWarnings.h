@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 class PreviewControls;
 
@@ -29,6 +30,9 @@ public slots:
     // Shows or hides the warnings: whatever follows changed().
     void setShown(bool shown);
 
+    // Adds the touch findings for a device of that screen diagonal in inches (nullopt: none).
+    void setDiagonal(std::optional<double> diagonal);
+
 signals:
     // The finding about the element at that catalogue index is now text (empty: none).
     void findingChanged(std::size_t index, const QString& text);
@@ -42,4 +46,5 @@ private:
     PreviewControls& m_previews;
     std::array<QString, tarvilo::SkinElementCount> m_findings;
     bool m_shown = true;
+    std::optional<double> m_diagonal;
 };
