@@ -6,13 +6,17 @@
 #include "gui/files/FileNameBytes.h"
 #include "gui/preview/PreviewZoom.h"
 #include "layout/Screens.h"
+#include "layout/WriteErrorCause.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -70,6 +74,43 @@ Options::Options()
         QStringLiteral("[Datei]"));
 }
 
+// A name from FileNameText() as a message shows it, in quotes; bytes that are not UTF-8 show as
+// replacement characters.
+QString quoted(const QString& fileName)
+{
+    return QStringLiteral("„%1“").arg(QString::fromUtf8(FileNameBytes(fileName)));
+}
+
+// Qt's message about the arguments, with its quotes ('--zoom') as the program's own („--zoom“).
+QString withOwnQuotes(QString message)
+{
+    static const QRegularExpression quotes(QStringLiteral("'([^']*)'"));
+    return message.replace(quotes, QStringLiteral("„\\1“"));
+}
+
+// The sentence of a failure with its cause, if known, after a colon.
+QString withCause(const QString& failure, const std::string& cause)
+{
+    return cause.empty() ? failure + u'.'
+                         : QStringLiteral("%1: %2.").arg(failure, QString::fromUtf8(cause));
+}
+
+// Writes the bytes into the file of those name bytes, created or emptied first; returns whether
+// that worked, and else the cause where the system tells it.
+bool writeFile(const QByteArray& name, const QByteArray& bytes, std::error_code& cause)
+{
+    errno = 0;
+    std::ofstream file(name.toStdString(), std::ios::binary | std::ios::trunc);
+    if (file) {
+        file.write(bytes.constData(), bytes.size());
+        file.close();
+    }
+    if (file)
+        return true;
+    cause.assign(errno, std::generic_category());
+    return false;
+}
+
 } // namespace
 
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
@@ -98,7 +139,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return ExitBadArguments;
     };
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return refuse(withOwnQuotes(parser.errorText()));
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments); // prints the help with Qt's own options and exits with 0
     if (parser.isSet(options.help)) {
@@ -129,19 +170,27 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
                           .arg(MaxRenderScale)
                           .arg(parser.value(options.scale)));
 
-    TForm1 form;
-    if (!files.isEmpty())
-        form.openLayoutFile(files.front());
     const QString target = parser.value(options.render);
+    if (target.isEmpty())
+        return refuse(QStringLiteral("Nach --render fehlt der Name der PNG-Datei."));
+
+    TForm1 form;
+    // A script must tell a picture of the file from one of a file that is not there, so the rule
+    // of "Öffnen", which reads such a file as all zeros, does not hold here.
+    if (!files.isEmpty()) {
+        if (const tarvilo::LayoutRead read = form.openLayoutFile(files.front()); !read.readable) {
+            complain(withCause(quoted(files.front()) + QStringLiteral(" kann nicht gelesen werden"),
+                               read.cause));
+            return ExitFailure;
+        }
+    }
     // Written by the bytes of the name, which QImage::save() would take for text.
     QByteArray png;
     QBuffer buffer(&png);
     RenderPreviews(form, *factor).save(&buffer, "PNG");
-    std::ofstream file(FileNameBytes(target).toStdString(), std::ios::binary | std::ios::trunc);
-    file.write(png.constData(), png.size());
-    file.close();
-    if (!file) {
-        complain(QStringLiteral("%1 kann nicht geschrieben werden.").arg(target));
+    if (std::error_code cause; !writeFile(FileNameBytes(target), png, cause)) {
+        complain(withCause(quoted(target) + QStringLiteral(" kann nicht geschrieben werden"),
+                           tarvilo::WriteErrorCause(cause)));
         return ExitFailure;
     }
     return ExitSuccess;

@@ -31,6 +31,7 @@ std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
 // and --version print to out (--help-all, with Qt's own options, prints through Qt to standard
 // output and ends the program); --render OUT.png [FILE] draws the two screen previews with the
 // layout of FILE (the defaults without it), enlarged by --scale N (1 to 8). Returns ExitSuccess,
-// ExitFailure when the picture cannot be written, or ExitBadArguments after a one-line German
-// message on err. Needs an application object set up by SetUpApplication().
+// ExitFailure after a one-line German message on err when FILE cannot be read or the picture
+// cannot be written (no picture then), or ExitBadArguments after a one-line German message on err.
+// Needs an application object set up by SetUpApplication().
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -50,6 +50,7 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
@@ -333,6 +334,8 @@ void TForm1::buildMenu()
     Speichern1 = named(Datei1->addAction(QStringLiteral("&Speichern")), "Speichern1");
     m_saveAgain = new SaveAgainAction(this);
     Datei1->addAction(m_saveAgain);
+    // Where the pointer rests on it, the entry names its file, or why it is greyed out.
+    Datei1->setToolTipsVisible(true);
     N2 = named(Datei1->addSeparator(), "N2");
     Beenden1 = named(Datei1->addAction(QStringLiteral("&Beenden")), "Beenden1");
     editMenu = named(MainMenu1->addMenu(QStringLiteral("&Bearbeiten")), "editMenu");
@@ -461,13 +464,14 @@ void TForm1::Read_INI()
         m_history->record(LoadLayoutStep(), [this, &fileName] { openLayoutFile(*fileName); });
 }
 
-void TForm1::openLayoutFile(const QString& fileName)
+tarvilo::LayoutRead TForm1::openLayoutFile(const QString& fileName)
 {
     openDialog()->remember(fileName);
-    m_saveAgain->setFile(fileName);
     const tarvilo::LayoutRead read =
         tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), *m_previews);
-    m_statusBar->showLoaded(read.sections);
+    m_saveAgain->setOpened(fileName, read);
+    m_statusBar->showLoaded(read.sections, m_saveAgain->refusal());
+    return read;
 }
 
 void TForm1::Speichern1Click()
@@ -479,7 +483,11 @@ void TForm1::Speichern1Click()
 
 void TForm1::saveAgain()
 {
-    SaveLayout(this, m_saveAgain->file(), *m_previews);
+    const QString& file = m_saveAgain->file();
+    if (m_saveAgain->asksFirst() && !ConfirmWriteWithoutLayout(this, QFileInfo(file).fileName()))
+        return;
+    if (SaveLayout(this, file, *m_previews))
+        m_saveAgain->setFile(file);
 }
 
 void TForm1::Button4Click()

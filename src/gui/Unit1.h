@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/LayoutFile.h"
 #include "layout/PreviewControl.h"
 #include "layout/SkinElements.h"
 #include "layout/TElementRect.h"
@@ -165,8 +166,9 @@ public slots:
 
     // Loads the layout of the file as "Ö&ffnen" does when the file is chosen in OpenDialog1, which
     // then starts with it, but as no step of the history; a missing or unreadable file gives every
-    // stored element 0, 0, 0, 0. A name from FileNameText() opens the file of its bytes.
-    void openLayoutFile(const QString& fileName);
+    // stored element 0, 0, 0, 0. A name from FileNameText() opens the file of its bytes. Returns
+    // what the load found.
+    tarvilo::LayoutRead openLayoutFile(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -182,7 +184,8 @@ private:
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
-    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved.
+    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved, after
+    // asking where that file held no layout when it was opened.
     void saveAgain();
     // The one place that sets active_element: to the element the selection made active, shown
     // in the label and the fields, or to the text that names none.

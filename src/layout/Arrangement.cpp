@@ -120,9 +120,9 @@ std::vector<TElementRect> sizedLike(std::span<const TElementRect> rects, const T
     std::vector<TElementRect> result(rects.begin(), rects.end());
     for (TElementRect& rect : result) {
         if (width)
-            rect.Width = model.Width;
+            rect.Width = SaturatedInt32(model.Width);
         if (height)
-            rect.Height = model.Height;
+            rect.Height = SaturatedInt32(model.Height);
     }
     return result;
 }

@@ -76,7 +76,7 @@ std::string ArrangeUndoText(ArrangeCommand command, std::size_t count);
 // the free space, which may be negative, is no multiple of the gaps, each of the first gaps gets
 // one pixel more than floor(space / gaps), so that the last ends where it was.
 // The size commands give every rectangle the width, height or both of rects[active].
-// Every computed value saturates at the 32-bit limits.
+// Every computed value, and every size given, saturates at the values a layout file holds.
 std::vector<TElementRect> Arrange(ArrangeCommand command, std::span<const TElementRect> rects,
                                   std::size_t active);
 

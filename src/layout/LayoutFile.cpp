@@ -27,6 +27,32 @@ std::vector<IniAssignment> assignmentsFor(const TSkinElement& element, const TEl
     return assignments;
 }
 
+// Hands on the bytes of a source and notes whether one of them is NUL outside a UTF-16 text, which
+// no 8-bit text holds.
+class TextWatch final : public ByteSource
+{
+public:
+    explicit TextWatch(ByteSource& source) : m_source(source) {}
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = m_source.read(buffer, size);
+        const std::string_view bytes(buffer, count);
+        m_head += bytes.substr(0, 2 - std::min<std::size_t>(m_head.size(), 2));
+        m_nul = m_nul || bytes.find('\0') != std::string_view::npos;
+        return count;
+    }
+
+    std::size_t sizeHint() const override { return m_source.sizeHint(); }
+
+    bool plainlyNotText() const { return m_nul && m_head != "\xFF\xFE" && m_head != "\xFE\xFF"; }
+
+private:
+    ByteSource& m_source;
+    std::string m_head; // the first two bytes
+    bool m_nul = false;
+};
+
 void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assignments)
 {
     try {
@@ -55,20 +81,26 @@ LayoutRead ReadLayoutSections(const std::string& fileName, ControlRects& control
             keys.push_back({element->Section, key});
     }
     FileSource file(fileName);
+    TextWatch watch(file);
     bool readable = file.isOpen();
+    std::error_code error = file.error();
     std::vector<std::optional<std::string>> values;
     try {
-        values = ReadIniValues(file, keys);
-    } catch (const FileReadError&) {
+        values = ReadIniValues(watch, keys);
+    } catch (const FileReadError& broken) {
         // A file that breaks off while it is read counts as unreadable, like one that cannot be
         // opened: reading never fails.
         values.assign(keys.size(), std::nullopt);
         readable = false;
+        error = broken.code();
     }
     auto number = [&](std::size_t index) {
         return values[index] ? ParseIniInteger(*values[index]).value_or(0) : 0;
     };
-    LayoutRead read{.readable = readable, .sections = 0};
+    LayoutRead read{.readable = readable,
+                    .cause = ReadErrorCause(error),
+                    .sections = 0,
+                    .text = !watch.plainlyNotText()};
     for (std::size_t row = 0; row < FileOrder().size(); ++row) {
         const auto first = row * LayoutKeys.size();
         ApplyRect(controls, *FileOrder()[row],

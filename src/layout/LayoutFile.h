@@ -29,12 +29,16 @@ private:
 // all, which reads as a file without sections.
 bool ReadLayoutFile(const std::string& fileName, ControlRects& controls);
 
-// What a read of a layout file found: whether the file could be read, and how many stored
-// elements' sections held at least one of the four layout keys.
+// What a read of a layout file found: whether the file could be read, and if not why, in a few
+// German words; how many stored elements' sections held at least one of the four layout keys; and
+// whether the file is text: false for one that is plainly something else, with a NUL byte in what
+// was read and no UTF-16 byte-order mark.
 struct LayoutRead
 {
     bool readable = false;
+    std::string cause;
     std::size_t sections = 0;
+    bool text = true;
 };
 
 // Reads the file as ReadLayoutFile() does and tells what it found.

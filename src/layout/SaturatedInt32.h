@@ -7,11 +7,23 @@
 
 namespace tarvilo {
 
-// The value clamped to the 32-bit range, for rectangle arithmetic done in 64 bits.
+// The values that a layout file reads back as written: every 32-bit value but the least,
+// -2147483648, since the file reads a magnitude above 2147483647 as 0. Every command that computes
+// a rectangle keeps within them.
+inline constexpr std::int32_t GreatestLayoutValue = std::numeric_limits<std::int32_t>::max();
+inline constexpr std::int32_t LeastLayoutValue = -GreatestLayoutValue;
+
+// Whether a layout file reads the value back as written.
+constexpr bool IsLayoutValue(std::int64_t value)
+{
+    return value >= LeastLayoutValue && value <= GreatestLayoutValue;
+}
+
+// The value clamped to the values a layout file holds, for rectangle arithmetic done in 64 bits.
 constexpr std::int32_t SaturatedInt32(std::int64_t value)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, LeastLayoutValue, GreatestLayoutValue));
 }
 
 } // namespace tarvilo

@@ -45,4 +45,13 @@ std::string WriteErrorCause(std::error_code cause)
     return "Systemfehler " + std::to_string(condition.value()) + ": " + cause.message();
 }
 
+std::string ReadErrorCause(std::error_code cause)
+{
+    if (cause == std::errc::no_such_file_or_directory)
+        return "Datei nicht gefunden";
+    if (cause == std::errc::permission_denied)
+        return "keine Leseberechtigung";
+    return WriteErrorCause(cause);
+}
+
 } // namespace tarvilo

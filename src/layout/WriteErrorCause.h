@@ -10,4 +10,7 @@ namespace tarvilo {
 // known).
 std::string WriteErrorCause(std::error_code cause);
 
+// Why a file could not be read, in the same words where reading and writing fail alike.
+std::string ReadErrorCause(std::error_code cause);
+
 } // namespace tarvilo

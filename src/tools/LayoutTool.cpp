@@ -7,6 +7,7 @@
 #include "layout/LayoutDifference.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
+#include "layout/SaturatedInt32.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@ constexpr std::string_view Help =
     "  show DATEI                     zeigt die 19 gespeicherten Elemente in Dateireihenfolge,\n"
     "                                 je Zeile: Abschnitt x y cx cy (Breite, Höhe, X, Y)\n"
     "  set DATEI ABSCHNITT B H X Y    setzt Breite, Höhe, X und Y eines Elements\n"
+    "                                 (ganze Zahlen von -2147483647 bis 2147483647)\n"
     "  reset DATEI                    schreibt das Standard-Layout in die Datei\n"
     "  check DATEI                    meldet, was an den Layout-Werten der Datei auffällt\n"
     "  check --diagonal ZOLL DATEI    ebenso, und jedes Element, das auf einem Gerät mit dieser\n"
@@ -74,10 +76,12 @@ int set(std::span<const std::string> arguments, std::ostream&, std::ostream&)
                          "“ ist kein gespeichertes Element (z. B. route, zoomin, schematic2)"};
     std::array<std::int32_t, 4> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
+        // A value that the file would read back otherwise is refused too.
         const auto number = ParseDecimalInt32(arguments[2 + i]);
-        if (!number)
-            throw UsageError{"„" + arguments[2 + i] +
-                             "“ ist keine ganze Zahl mit Vorzeichen (32 Bit)"};
+        if (!number || !IsLayoutValue(*number))
+            throw UsageError{"„" + arguments[2 + i] + "“ ist keine ganze Zahl von " +
+                             std::to_string(LeastLayoutValue) + " bis " +
+                             std::to_string(GreatestLayoutValue)};
         values[i] = *number;
     }
     WriteElementRect(arguments[0], *element, {values[0], values[1], values[2], values[3]});

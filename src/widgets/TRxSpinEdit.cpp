@@ -2,6 +2,7 @@
 #include "widgets/TRxSpinEdit.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,6 +105,7 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
 
 TRxSpinEdit::TRxSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TRxSpinEdit::nameWhereCut);
     setValue(0);
 }
 
@@ -130,6 +132,10 @@ void TRxSpinEdit::setValue(std::int32_t value)
 void TRxSpinEdit::setText(const QString& text)
 {
     lineEdit()->setText(text);
+    // Left where it ends, a long number would show its last digits without its sign. The field
+    // that is being edited, in its window also while another one is active, keeps its cursor.
+    if (const QWidget* edited = window()->focusWidget(); edited != this && edited != lineEdit())
+        lineEdit()->setCursorPosition(0);
 }
 
 void TRxSpinEdit::stepBy(int steps)
@@ -199,6 +205,31 @@ bool TRxSpinEdit::event(QEvent* event)
                                       composed->replacementLength());
     }
     return QAbstractSpinBox::event(event);
+}
+
+void TRxSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    // A menu or another window takes the focus only for a while: typing goes on where it was.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        lineEdit()->setCursorPosition(0);
+}
+
+void TRxSpinEdit::resizeEvent(QResizeEvent* event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    nameWhereCut();
+}
+
+void TRxSpinEdit::nameWhereCut()
+{
+    QLineEdit* edit = lineEdit();
+    // The line edit's own room for its text: inside its text margins and the two pixels it keeps
+    // on either side, one pixel for the cursor.
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+    const QString text = edit->text();
+    setToolTip(edit->fontMetrics().horizontalAdvance(text) + 1 > room ? text : QString());
 }
 
 bool TRxSpinEdit::admit(QChar key)

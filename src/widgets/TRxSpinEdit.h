@@ -10,7 +10,9 @@ class QKeyEvent;
 
 // A whole-number field with up and down arrows, as used for the four value fields of the main
 // window. It has no bounds: the text is kept exactly as typed or pasted, and only reading it
-// (value()) interprets it. Typing is limited to digits, signs and control characters.
+// (value()) interprets it. Typing is limited to digits, signs and control characters. A text wider
+// than the field shows its beginning, the sign first, while the field is not being edited, and
+// whole in the tooltip.
 class TRxSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -30,7 +32,8 @@ public:
     // Shows the value in plain decimal digits, replacing whatever the field held.
     void setValue(std::int32_t value);
 
-    // Shows the text verbatim, unfiltered and unchecked, as a paste would.
+    // Shows the text verbatim, unfiltered and unchecked, as a paste would; from its beginning
+    // unless the field is being edited.
     void setText(const QString& text);
 
     // Adds steps to the value as read (0 for unreadable text) and shows the exact sum, even outside
@@ -49,8 +52,13 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Names the whole text in the tooltip where it does not fit.
+    void nameWhereCut();
+
     // Emits keyPressed for a character the field may take, or beeps and emits keyRefused; returns
     // whether the character was taken.
     bool admit(QChar key);

@@ -12,6 +12,7 @@
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
+#include "layout/SaturatedInt32.h"
 #include "widgets/BiControl.h"
 #include "widgets/TRxSpinEdit.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Least = tarvilo::LeastLayoutValue;
 
 struct Edit
 {
@@ -494,10 +496,11 @@ void DirectEditingTest::nudgingSaturates()
     Editor editor;
     QVERIFY(editor.active);
     editor.form.editing().select(*tarvilo::FindBySection("menu"));
-    editor.place(btn_menu, {Max, Min, Max - 5, Min + 3});
+    editor.place(btn_menu, {Max, Least, Max - 5, Least + 3});
     QTest::keyClick(editor.form.Button3, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
     QTest::keyClick(editor.form.Button3, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
-    const TElementRect limit{Max, Min, Max, Min};
+    // -2147483648 is no limit: the layout file would read it back as 0.
+    const TElementRect limit{Max, Least, Max, Least};
     QCOMPARE(editor.rect(btn_menu), limit);
     QCOMPARE(editor.rect(btn_menu1), limit);
     QCOMPARE(editor.fieldTexts(), texts(limit));
@@ -530,8 +533,8 @@ void DirectEditingTest::geometryAtTheLimits_data()
         << TElementRect{Max, 10, 0, 0} << int(Qt::RightEdge) << QPoint(1000, 0)
         << TElementRect{Max, 10, 0, 0};
     QTest::newRow("left edge far left, widened to the left")
-        << TElementRect{10, 10, Min, 0} << int(Qt::LeftEdge) << QPoint(-1000, 0)
-        << TElementRect{10, 10, Min, 0};
+        << TElementRect{10, 10, Least, 0} << int(Qt::LeftEdge) << QPoint(-1000, 0)
+        << TElementRect{10, 10, Least, 0};
 }
 
 void DirectEditingTest::geometryAtTheLimits()

@@ -99,9 +99,10 @@ void ProgramTest::modesWithoutDisplay_data()
     QTest::newRow("help with Qt's options")
         << QStringList{"--help-all"} << 0 << QByteArray("-platform") << 0;
     QTest::newRow("Qt option only") << QStringList{"-style", "fusion"} << 2 << QByteArray() << 1;
-    QTest::newRow("render with file") << QStringList{"--render", m_dir.filePath("file.png"),
-                                                     "--scale", "2", m_dir.filePath("fehlt.ini")}
-                                      << 0 << QByteArray() << 0;
+    QTest::newRow("render with a missing file")
+        << QStringList{"--render", m_dir.filePath("file.png"), "--scale", "2",
+                       m_dir.filePath("fehlt.ini")}
+        << 1 << QByteArray() << 1;
     QTest::newRow("two files") << QStringList{"a.ini", "b.ini"} << 2 << QByteArray() << 1;
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <cmath>
+#include <sys/stat.h>
 
 using tarvilo::PreviewControl;
 
@@ -103,7 +104,9 @@ private slots:
     void rendersEnlargedWithSharpPixels_data();
     void rendersEnlargedWithSharpPixels();
     void rendersLayoutOfFile();
-    void missingLayoutFileReadsAsZero();
+    void unreadableLayoutFile_data();
+    void unreadableLayoutFile();
+    void reportsUnwritablePicture_data();
     void reportsUnwritablePicture();
 
 private:
@@ -261,23 +264,30 @@ void RenderTest::helpAndVersion()
 void RenderTest::refusesBadArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says"); // a part of the message
 
     const QString picture = QStringLiteral("never.png");
-    QTest::newRow("unknown option") << QStringList{"--render", picture, "--bogus"};
-    QTest::newRow("no picture name") << QStringList{"--render"};
-    QTest::newRow("scale 0") << QStringList{"--render", picture, "--scale", "0"};
-    QTest::newRow("scale 9") << QStringList{"--render", picture, "--scale", "9"};
-    QTest::newRow("scale not a number") << QStringList{"--render", picture, "--scale", "2x"};
-    QTest::newRow("scale without render") << QStringList{"--scale", "2"};
-    QTest::newRow("file without render") << QStringList{"layout.ini"};
-    QTest::newRow("two files") << QStringList{"--render", picture, "a.ini", "b.ini"};
-    QTest::newRow("zoom 5") << QStringList{"--zoom", "5"};
-    QTest::newRow("zoom with render") << QStringList{"--render", picture, "--zoom", "2"};
+    QTest::newRow("unknown option") << QStringList{"--render", picture, "--bogus"} << "„bogus“";
+    QTest::newRow("no picture name") << QStringList{"--render"} << "„--render“";
+    QTest::newRow("empty picture name")
+        << QStringList{"--render", ""} << "Nach --render fehlt der Name der PNG-Datei.";
+    QTest::newRow("scale 0") << QStringList{"--render", picture, "--scale", "0"} << "„0“";
+    QTest::newRow("scale 9") << QStringList{"--render", picture, "--scale", "9"} << "„9“";
+    QTest::newRow("scale not a number")
+        << QStringList{"--render", picture, "--scale", "2x"} << "„2x“";
+    QTest::newRow("scale without render") << QStringList{"--scale", "2"} << "--render";
+    QTest::newRow("file without render") << QStringList{"layout.ini"} << "--render";
+    QTest::newRow("two files") << QStringList{"--render", picture, "a.ini", "b.ini"} << "2";
+    QTest::newRow("zoom 5") << QStringList{"--zoom", "5"} << "„5“";
+    QTest::newRow("zoom without value") << QStringList{"--zoom"} << "„--zoom“";
+    QTest::newRow("zoom with render")
+        << QStringList{"--render", picture, "--zoom", "2"} << "--scale";
 }
 
 void RenderTest::refusesBadArguments()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
 
     QDir::setCurrent(m_dir.path());
     const Run run = runCommandLine(arguments);
@@ -287,6 +297,9 @@ void RenderTest::refusesBadArguments()
     QVERIFY2(run.err.startsWith(u"tarvilo: ") && run.err.count(u'\n') == 1 &&
                  run.err.endsWith(u'\n'),
              qPrintable(run.err));
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    // German quotes, as in every message of the program.
+    QVERIFY2(!run.err.contains(u'\'') && !run.err.contains(u'"'), qPrintable(run.err));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("never.png"))));
 }
 
@@ -341,28 +354,55 @@ void RenderTest::rendersLayoutOfFile()
         QCOMPARE(shot.pixel(MapX + 20, y), map.pixel(21, y - 1));
 }
 
-void RenderTest::missingLayoutFileReadsAsZero()
+void RenderTest::unreadableLayoutFile_data()
 {
-    const QString target = m_dir.filePath(QStringLiteral("missing.png"));
-    const Run run = runCommandLine({"--render", target, m_dir.filePath("no such file.ini")});
-    QCOMPARE(run.status, ExitSuccess);
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("cause");
 
-    // Every stored element shrinks to nothing; only "auto" and the two tab bars remain.
-    TForm1 expected;
-    for (const tarvilo::TSkinElement& element : tarvilo::SkinElements) {
-        if (element.Stored)
-            tarvilo::ApplyRect(expected.previews(), element, {});
-    }
-    QCOMPARE(QImage(target), RenderPreviews(expected, 1));
-    QVERIFY(QImage(target) != renderDefaults());
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("no such file.ini"))
+                             << "Datei nicht gefunden";
+    QTest::newRow("folder") << m_dir.path() << "ist ein Ordner";
+    QTest::newRow("FIFO") << m_dir.filePath(QStringLiteral("fifo.ini"))
+                          << "keine gewöhnliche Datei";
+    QTest::newRow("device") << "/dev/null"
+                            << "keine gewöhnliche Datei";
+}
+
+void RenderTest::unreadableLayoutFile()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, cause);
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
+    QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString target = m_dir.filePath(QStringLiteral("unread.png"));
+
+    const Run run = runCommandLine({"--render", target, layout});
+
+    QCOMPARE(run.status, ExitFailure);
+    QCOMPARE(run.err,
+             QStringLiteral("tarvilo: „%1“ kann nicht gelesen werden: %2.\n").arg(layout, cause));
+    QVERIFY(!QFile::exists(target));
+}
+
+void RenderTest::reportsUnwritablePicture_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("missing folder")
+        << m_dir.filePath(QStringLiteral("no such folder/x.png")) << "Ordner nicht gefunden";
+    QTest::newRow("a folder") << m_dir.path() << "ist ein Ordner";
 }
 
 void RenderTest::reportsUnwritablePicture()
 {
-    const QString target = m_dir.filePath(QStringLiteral("no such folder/x.png"));
+    QFETCH(QString, target);
+    QFETCH(QString, cause);
     const Run run = runCommandLine({"--render", target});
     QCOMPARE(run.status, ExitFailure);
-    QCOMPARE(run.err, QStringLiteral("tarvilo: %1 kann nicht geschrieben werden.\n").arg(target));
+    QCOMPARE(
+        run.err,
+        QStringLiteral("tarvilo: „%1“ kann nicht geschrieben werden: %2.\n").arg(target, cause));
 }
 
 QTEST_MAIN(RenderTest)

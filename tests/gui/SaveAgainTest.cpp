@@ -2,15 +2,21 @@
 #include "ModalAnswer.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
+#include "gui/files/FileNameBytes.h"
 #include "gui/files/SaveAgainAction.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/preview/EditorStatusBar.h"
 #include "layout/LayoutFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using enum tarvilo::PreviewControl;
 
@@ -42,7 +48,13 @@ private slots:
     void namesTheLastFile();
     void writesAsSaveDoes();
     void failedSaveLeavesTheEntry();
+    void fileWithoutLayout_data();
+    void fileWithoutLayout();
+    void nameBytesThatAreNotUtf8();
 };
+
+enum class Guard { None, Question, Refusal };
+Q_DECLARE_METATYPE(Guard)
 
 void SaveAgainTest::namesTheLastFile()
 {
@@ -115,6 +127,94 @@ void SaveAgainTest::failedSaveLeavesTheEntry()
     QVERIFY(form.saveAgainAction().isEnabled());
     QCOMPARE(form.saveAgainAction().file(), file);
     QCOMPARE(form.saveAgainAction().text(), "&In „skin.ini“ speichern");
+}
+
+void SaveAgainTest::fileWithoutLayout_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Guard>("guard");
+
+    QTest::newRow("a layout") << Layout << Guard::None;
+    QTest::newRow("one section") << QByteArray("[infobar]\ncy=1\n") << Guard::None;
+    QTest::newRow("empty") << QByteArray() << Guard::Question;
+    QTest::newRow("notes") << QByteArray("; Notizen\r\n[farben]\r\nx=1\r\n") << Guard::Question;
+    QTest::newRow("UTF-16 notes") << QByteArray("\xFF\xFE;\0 \0x\0=\0\x31\0\r\0\n\0", 16)
+                                  << Guard::Question;
+    QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20)
+                             << Guard::Refusal;
+    QTest::newRow("NUL in notes") << QByteArray("[route]\nx=1\n\0", 14) << Guard::Refusal;
+}
+
+void SaveAgainTest::fileWithoutLayout()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(Guard, guard);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notizen.ini"));
+    QVERIFY(write(file, before));
+    TForm1 form;
+    form.openLayoutFile(file);
+    form.previews().setRect(btn_zoomin, {40, 30, 20, 10});
+    SaveAgainAction& again = form.saveAgainAction();
+    const QString refusal = QStringLiteral(
+        "„notizen.ini“ ist keine Textdatei und wird nur über „Speichern“ beschrieben.");
+    QCOMPARE(again.isEnabled(), guard != Guard::Refusal);
+    QCOMPARE(again.toolTip() == refusal, guard == Guard::Refusal);
+
+    QString question;
+    auto answer = [&question](const QString& button) {
+        return [&question, button](QMessageBox& box) {
+            question = box.text() + u'|' + box.defaultButton()->text();
+            for (QAbstractButton* choice : box.buttons()) {
+                if (choice->text() == button)
+                    choice->click();
+            }
+        };
+    };
+    if (guard == Guard::Question) {
+        ModalAnswer<QMessageBox> no(answer(QStringLiteral("&Nein")));
+        again.trigger();
+        QVERIFY(no.given());
+        QCOMPARE(question, "„notizen.ini“ enthält kein Layout. Das Layout trotzdem "
+                           "hineinschreiben?|&Nein");
+        QCOMPARE(contents(file), before);
+        ModalAnswer<QMessageBox> yes(answer(QStringLiteral("&Ja")));
+        again.trigger();
+        QVERIFY(yes.given());
+    } else {
+        again.trigger();
+    }
+
+    QCOMPARE(contents(file) != before, guard != Guard::Refusal);
+    if (guard == Guard::Question) {
+        // Once it holds the layout, the file is saved into without a question.
+        const QByteArray answered = contents(file);
+        form.previews().setRect(btn_zoomin, {41, 30, 20, 10});
+        again.trigger();
+        QVERIFY(contents(file) != answered);
+    }
+}
+
+void SaveAgainTest::nameBytesThatAreNotUtf8()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path folder(QFile::encodeName(dir.path()).toStdString());
+    const std::string name = "\xFF\xFE-\xE4.ini";
+    std::ofstream(folder / name, std::ios::binary) << Layout.toStdString();
+    TForm1 form;
+    form.openLayoutFile(FileNameText(QByteArray::fromStdString((folder / name).string())));
+    form.previews().setRect(btn_zoomin, {40, 30, 20, 10});
+
+    form.saveAgainAction().trigger();
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    QCOMPARE(names, std::vector<std::string>{name});
+    std::ifstream saved(folder / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    QVERIFY2(bytes.find("[zoomin]\r\nx=40\r\ny=30\r\ncx=20\r\ncy=10\r\n") != std::string::npos,
+             bytes.c_str());
 }
 
 QTEST_MAIN(SaveAgainTest)

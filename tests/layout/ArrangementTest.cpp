@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/Arrangement.h"
 
+#include "layout/SaturatedInt32.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -56,9 +58,10 @@ TEST_P(Arrangement, AgainChangesNothing)
     const ArrangeCase& c = GetParam();
     const std::vector<TElementRect> once = Arrange(c.command, c.rects, c.active);
     if (std::ranges::any_of(once, [](const TElementRect& rect) {
-            return rect.Left == Max || rect.Left == Min || rect.Top == Max || rect.Top == Min;
+            return rect.Left == Max || rect.Left == LeastLayoutValue || rect.Top == Max ||
+                   rect.Top == LeastLayoutValue;
         }))
-        GTEST_SKIP() << "a place held at a 32-bit limit no longer tells where it was meant to be";
+        GTEST_SKIP() << "a place held at a limit no longer tells where it was meant to be";
     EXPECT_EQ(Arrange(c.command, once, c.active), once);
 }
 

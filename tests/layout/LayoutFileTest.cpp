@@ -114,6 +114,39 @@ TEST(ReadLayout, LoneCrEndsALine)
     EXPECT_EQ(rects.rect(btn_north), (TElementRect{48, 35, 7, 0}));
 }
 
+struct TextCase
+{
+    const char* name;
+    std::string bytes;
+    bool text;
+};
+
+class TextOrNot : public testing::TestWithParam<TextCase>
+{};
+
+TEST_P(TextOrNot, NulOutsideUtf16IsNoText)
+{
+    TempDir temp;
+    RectTable rects;
+    const LayoutRead read = ReadLayoutSections(temp.write("file.ini", GetParam().bytes), rects);
+    EXPECT_TRUE(read.readable);
+    EXPECT_EQ(read.text, GetParam().text);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextOrNot,
+    testing::Values(TextCase{"Layout", "[route]\nx=1\n", true}, TextCase{"Empty", "", true},
+                    TextCase{"Latin1Notes", "; Notizen f\xFCr \xE4\n", true},
+                    TextCase{"Png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10"s, false},
+                    TextCase{"NulFarBehindText", std::string(100000, 'a') + "\0"s, false},
+                    TextCase{"NulInSectionsFound", "[route]\nx=1\0\n"s, false},
+                    TextCase{"Utf16LittleEndian", "\xFF\xFE[\0r\0o\0u\0t\0e\0]\0\n\0"s, true},
+                    TextCase{"Utf16BigEndian", "\xFE\xFF\0[\0r\0o\0u\0t\0e\0]\0\n"s, true},
+                    TextCase{"Utf8Mark", "\xEF\xBB\xBF\0"s, false}),
+    [](const testing::TestParamInfo<TextCase>& param) { return param.param.name; });
+
 TEST(LayoutRoundTrip, WrittenRectanglesReadBack)
 {
     std::mt19937 random(20261215);

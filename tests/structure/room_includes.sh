@@ -10,7 +10,7 @@ cd "$1/src/gui" || exit 2
 allowed() {
     case $1 in
     selection | form | files) echo "" ;;
-    dialogs) echo "form" ;;
+    dialogs) echo "form files" ;;
     preview) echo "form selection" ;;
     editing) echo "form selection preview" ;;
     overview) echo "dialogs editing files form selection preview" ;;

@@ -57,9 +57,17 @@ TEST(LayoutTool, SetChangesOneSectionOnly)
 {
     TempDir temp;
     const auto file = temp.write("skin.ini", "[other]\r\nkey=1\r\n");
-    EXPECT_EQ(run({"set", file, "zoomin", "-5", "+7", "2147483647", "-2147483648"}).status, 0);
-    EXPECT_EQ(slurp(file),
-              "[other]\r\nkey=1\r\n[zoomin]\r\nx=-5\r\ny=7\r\ncx=2147483647\r\ncy=-2147483648\r\n");
+    EXPECT_EQ(run({"set", file, "zoomin", "-5", "+7", "2147483647", "-2147483647"}).status, 0);
+    const std::string set =
+        "[other]\r\nkey=1\r\n[zoomin]\r\nx=-5\r\ny=7\r\ncx=2147483647\r\ncy=-2147483647\r\n";
+    EXPECT_EQ(slurp(file), set);
+    // A value that the file would read back as 0 is a wrong call.
+    const auto refused = run({"set", file, "zoomin", "1", "2", "3", "-2147483648"});
+    EXPECT_EQ(refused.status, 2);
+    const std::string refusal =
+        "tarvilo-layout: „-2147483648“ ist keine ganze Zahl von -2147483647 bis 2147483647";
+    EXPECT_EQ(refused.err.substr(0, refusal.size()), refusal);
+    EXPECT_EQ(slurp(file), set);
 }
 
 TEST(LayoutTool, ShowMissingFileGivesZerosAndANote)
@@ -136,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"set", "FILE", "auto", "1", "2", "3", "4"},
                     std::vector<std::string>{"set", "FILE", "Route", "1", "2", "3", "4"},
                     std::vector<std::string>{"set", "FILE", "route", "1", "2", "3", "2147483648"},
+                    std::vector<std::string>{"set", "FILE", "route", "1", "2", "-2147483648", "4"},
                     std::vector<std::string>{"set", "FILE", "route", "1.5", "2", "3", "4"},
                     std::vector<std::string>{"set", "FILE", "route", "0x10", "2", "3", "4"},
                     std::vector<std::string>{"set", "FILE", "route", "+-1", "2", "3", "4"},

@@ -102,6 +102,8 @@ private slots:
     void steppingByArrowButtons();
     void leavingChangesNothing_data();
     void leavingChangesNothing();
+    void longNumbersShowTheirBeginning_data();
+    void longNumbersShowTheirBeginning();
 };
 
 void TRxSpinEditTest::reading_data()
@@ -402,6 +404,56 @@ void TRxSpinEditTest::leavingChangesNothing()
     QTRY_VERIFY(host.other->hasFocus());
 
     QCOMPARE(host.field->text(), text);
+}
+
+void TRxSpinEditTest::longNumbersShowTheirBeginning_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("short") << "5" << 70 << true;
+    QTest::newRow("negative, narrow") << "-2147483640" << 40 << false;
+    QTest::newRow("largest, narrow") << "2147483647" << 40 << false;
+    QTest::newRow("negative, wide") << "-2147483640" << 400 << true;
+}
+
+void TRxSpinEditTest::longNumbersShowTheirBeginning()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, fits);
+    Host host;
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    host.other->setFocus();
+    QTRY_VERIFY(host.other->hasFocus());
+    host.field->resize(width, 21);
+    host.field->setValue(TRxSpinEdit::readValue(text));
+    host.field->repaint();
+
+    QCOMPARE(host.field->size(), QSize(width, 21));
+    QCOMPARE(host.field->toolTip(), fits ? QString() : text);
+    // The first character stands at the left edge, where the cursor before it is: in the first
+    // quarter of the field, where the cursor at the end of a text that fills it never is.
+    QLineEdit* edit = host.field->findChild<QLineEdit*>();
+    const auto cursorLeft = [edit] {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    QCOMPARE(edit->cursorPosition(), 0);
+    QVERIFY2(cursorLeft() < edit->width() / 4, qPrintable(QString::number(cursorLeft())));
+
+    // While the field is edited, the end that is typed stays in view; leaving it shows the
+    // beginning again.
+    QVERIFY(host.focusField());
+    QTest::keyClick(edit, Qt::Key_End);
+    type(host.field, QStringLiteral("1"));
+    host.field->repaint();
+    QCOMPARE(edit->cursorPosition(), text.size() + 1);
+    QTest::keyClick(host.field, Qt::Key_Tab);
+    QTRY_VERIFY(host.other->hasFocus());
+    host.field->repaint();
+    QCOMPARE(host.field->text(), text + u'1');
+    QVERIFY2(cursorLeft() < edit->width() / 4, qPrintable(QString::number(cursorLeft())));
 }
 
 QTEST_MAIN(TRxSpinEditTest)

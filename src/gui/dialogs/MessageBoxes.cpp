@@ -11,11 +11,11 @@
 namespace {
 
 // Shows text, and below it the informative text if any, with the buttons labelled as given, left
-// to right, the first being the default and Escape and the close button choosing escapeButton;
+// to right, defaultButton being the default and Escape and the close button choosing escapeButton;
 // returns the index of the chosen button.
 qsizetype showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                   const QString& text, const QStringList& buttons, qsizetype escapeButton = 0,
-                  const QString& informativeText = {})
+                  const QString& informativeText = {}, qsizetype defaultButton = 0)
 {
     CentredMessageBox box(icon, caption, text, parent);
     box.setTextFormat(Qt::PlainText);
@@ -28,7 +28,7 @@ qsizetype showBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
     // would not: some desktops put the affirmative button on the right.
     for (const QString& label : buttons)
         pushButtons << box.addButton(label, QMessageBox::ActionRole);
-    box.setDefaultButton(pushButtons.front());
+    box.setDefaultButton(pushButtons.at(defaultButton));
     box.setEscapeButton(pushButtons.at(escapeButton));
     box.exec();
     return pushButtons.indexOf(box.clickedButton());
@@ -66,6 +66,14 @@ bool ConfirmProgramEnd(QWidget* parent)
     return showBox(parent, QMessageBox::Question, QStringLiteral("Bestätigen"),
                    QStringLiteral("Programm jetzt beenden?"),
                    {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 1) == 0;
+}
+
+bool ConfirmWriteWithoutLayout(QWidget* parent, const QString& fileName)
+{
+    return showBox(parent, QMessageBox::Question, QStringLiteral("Bestätigen"),
+                   QStringLiteral("„%1“ enthält kein Layout. Das Layout trotzdem hineinschreiben?")
+                       .arg(fileName),
+                   {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 1, {}, 1) == 0;
 }
 
 QString ErrorDisplayText(const QString& message)

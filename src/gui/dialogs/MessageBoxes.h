@@ -22,6 +22,11 @@ void ShowInfoBox(QWidget* parent);
 // false for "&Nein", Escape and the close button.
 bool ConfirmProgramEnd(QWidget* parent);
 
+// Asks "„<fileName>“ enthält kein Layout. Das Layout trotzdem hineinschreiben?" in a box captioned
+// "Bestätigen" with the question icon and the buttons "&Ja" and "&Nein" (the default, also Enter
+// and Escape); returns true only for "&Ja".
+bool ConfirmWriteWithoutLayout(QWidget* parent, const QString& fileName);
+
 // What the error display shows for an error message: the message with a full stop appended when
 // its last character sorts after "."; an empty message stays empty.
 QString ErrorDisplayText(const QString& message);

@@ -2,6 +2,7 @@
 #include "gui/dialogs/SaveLayout.h"
 
 #include "gui/dialogs/MessageBoxes.h"
+#include "gui/files/FileNameBytes.h"
 #include "layout/LayoutFile.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@ bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::Control
     // An exception must not leave a handler through Qt's event loop, so the failure is shown
     // here, where it would leave the handler, as the application's error display shows any.
     try {
-        tarvilo::WriteLayoutFile(QFile::encodeName(fileName).toStdString(), layout);
+        tarvilo::WriteLayoutFile(FileNameBytes(fileName).toStdString(), layout);
         return true;
     } catch (const tarvilo::LayoutWriteError& error) {
         ShowApplicationError(parent, QFile::decodeName(error.what()),

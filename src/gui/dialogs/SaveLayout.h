@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Writes the layout into the file; a failed write shows the application's error display over
-// parent, with the cause below the message, and leaves the file as it was. Returns whether the
-// layout was written.
+// Writes the layout into the file, named by its bytes where FileNameText() gave the name; a failed
+// write shows the application's error display over parent, with the cause below the message, and
+// leaves the file as it was. Returns whether the layout was written.
 bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::ControlRects& layout);

@@ -2,6 +2,7 @@
 #include "gui/editing/GestureGeometry.h"
 
 #include "gui/preview/ScreenMapping.h"
+#include "layout/SaturatedInt32.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,12 +14,6 @@
 namespace {
 
 using Coordinate = std::int64_t;
-
-std::int32_t saturated(Coordinate value)
-{
-    return static_cast<std::int32_t>(std::clamp<Coordinate>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 // One axis of the rectangle: its low and high edge, and the line it snapped to.
 struct Span
@@ -79,14 +74,15 @@ AxisMove movedAxis(std::span<const std::pair<Coordinate, Coordinate>> spans, Coo
         move.guide = snap->line;
     }
     // As far outside as it began and no further: each span allows the offsets that leave no more
-    // of it beyond the screen's edges than at the start, and that keep it within 32 bits.
+    // of it beyond the screen's edges than at the start, and that keep it within the values a
+    // layout file holds.
     Coordinate least = std::numeric_limits<Coordinate>::min();
     Coordinate most = std::numeric_limits<Coordinate>::max();
     for (const auto& [start, extent] : spans) {
         const Coordinate outside =
             std::max<Coordinate>(0, -start) + std::max<Coordinate>(0, start + extent - screen);
-        least = std::max(least, saturated(-outside) - start);
-        most = std::min(most, saturated(screen - extent + outside) - start);
+        least = std::max(least, tarvilo::SaturatedInt32(-outside) - start);
+        most = std::min(most, tarvilo::SaturatedInt32(screen - extent + outside) - start);
     }
     const Coordinate kept = std::clamp(move.delta, least, most);
     if (kept != move.delta)
@@ -133,10 +129,10 @@ GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPo
         resized(start.Top, std::max(start.Height, 1), edges & Qt::TopEdge, edges & Qt::BottomEdge,
                 delta.y(), ScreenMapping::ScreenHeight, snap ? &snap->horizontal : nullptr);
     GestureStep step;
-    step.rect = {.Width = saturated(x.high - x.low),
-                 .Height = saturated(y.high - y.low),
-                 .Left = saturated(x.low),
-                 .Top = saturated(y.low)};
+    step.rect = {.Width = tarvilo::SaturatedInt32(x.high - x.low),
+                 .Height = tarvilo::SaturatedInt32(y.high - y.low),
+                 .Left = tarvilo::SaturatedInt32(x.low),
+                 .Top = tarvilo::SaturatedInt32(y.low)};
     if (x.guide)
         step.guides.push_back({Qt::Vertical, *x.guide});
     if (y.guide)
@@ -173,6 +169,6 @@ tarvilo::TElementRect movedBy(const tarvilo::TElementRect& rect, std::int64_t dx
 {
     return {.Width = rect.Width,
             .Height = rect.Height,
-            .Left = saturated(rect.Left + dx),
-            .Top = saturated(rect.Top + dy)};
+            .Left = tarvilo::SaturatedInt32(rect.Left + dx),
+            .Top = tarvilo::SaturatedInt32(rect.Top + dy)};
 }

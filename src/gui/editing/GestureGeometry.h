@@ -32,7 +32,7 @@ struct GestureStep
 // moving edges, and a moved rectangle's centre lines, snap to the nearest line of snap within
 // SnapDistance (no snapping when snap is null); lockAxis keeps a move to the axis along which the
 // pointer moved farther. No edge ends further outside the 240 × 320 screen than it began, and
-// every value saturates at the 32-bit limits.
+// every value saturates at the values a layout file holds (SaturatedInt32).
 GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPoint delta,
                         const SnapLines* snap, bool lockAxis);
 
@@ -51,5 +51,5 @@ struct GroupMove
 GroupMove groupMove(std::span<const tarvilo::TElementRect> starts, QPoint delta,
                     const SnapLines* snap, bool lockAxis);
 
-// The rectangle moved by dx and dy, its edges saturating at the 32-bit limits.
+// The rectangle moved by dx and dy, its edges saturating at the values a layout file holds.
 tarvilo::TElementRect movedBy(const tarvilo::TElementRect& rect, std::int64_t dx, std::int64_t dy);

@@ -16,9 +16,28 @@ SaveAgainAction::SaveAgainAction(QObject* parent)
 void SaveAgainAction::setFile(const QString& fileName)
 {
     m_file = fileName;
+    m_asksFirst = false;
     // The name alone in the menu; the whole path where the pointer rests on it.
     setText(QStringLiteral("&In „%1“ speichern").arg(QFileInfo(fileName).fileName()));
     setToolTip(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     setStatusTip(toolTip());
     setEnabled(true);
+}
+
+void SaveAgainAction::setOpened(const QString& fileName, const tarvilo::LayoutRead& read)
+{
+    setFile(fileName);
+    // A missing file has nothing to lose, and one that cannot be read cannot be written either.
+    m_asksFirst = read.readable && read.sections == 0;
+    if (read.text)
+        return;
+    setToolTip(QStringLiteral("„%1“ ist keine Textdatei und wird nur über „Speichern“ beschrieben.")
+                   .arg(QFileInfo(fileName).fileName()));
+    setStatusTip(toolTip());
+    setEnabled(false);
+}
+
+QString SaveAgainAction::refusal() const
+{
+    return isEnabled() || m_file.isEmpty() ? QString() : toolTip();
 }

@@ -58,13 +58,17 @@ void EditorStatusBar::watch(QWidget* screen)
     screen->installEventFilter(this);
 }
 
-void EditorStatusBar::showLoaded(std::size_t sections)
+void EditorStatusBar::showLoaded(std::size_t sections, const QString& remark)
 {
+    QStringList sentences;
     if (sections < tarvilo::StoredElementCount)
-        showNotice(
-            QStringLiteral("%1 von %2 Abschnitten gelesen; die übrigen Elemente stehen auf 0")
-                .arg(sections)
-                .arg(tarvilo::StoredElementCount));
+        sentences << QStringLiteral(
+                         "%1 von %2 Abschnitten gelesen; die übrigen Elemente stehen auf 0")
+                         .arg(sections)
+                         .arg(tarvilo::StoredElementCount);
+    if (!remark.isEmpty())
+        sentences << remark;
+    showNotice(sentences.join(QStringLiteral(". ")));
 }
 
 void EditorStatusBar::showNotice(const QString& text)

@@ -29,8 +29,9 @@ public:
     // Follows the pointer over the screen panel and the controls on it.
     void watch(QWidget* screen);
 
-    // A load found that many of the stored elements' sections in its file.
-    void showLoaded(std::size_t sections);
+    // A load found that many of the stored elements' sections in its file; the remark, if any,
+    // follows as a sentence of its own.
+    void showLoaded(std::size_t sections, const QString& remark = {});
 
     // Shows the text in place of the findings until the selection or the layout changes.
     void showNotice(const QString& text);

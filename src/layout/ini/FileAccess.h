@@ -75,6 +75,10 @@ public:
 
     bool isOpen() const { return static_cast<bool>(m_file); }
 
+    // Why the file is not open: an errno value in the generic category, or a FileError; none where
+    // the system does not tell.
+    std::error_code error() const { return m_error; }
+
     // Reads on; 0 at the end or when the file is not open; throws FileReadError on a read error.
     std::size_t read(char* buffer, std::size_t size) override;
 
@@ -88,6 +92,7 @@ private:
     FileDescriptor m_file;
     std::size_t m_size = 0;
     std::string m_path;
+    std::error_code m_error;
 };
 
 // The full contents of a regular file; nullopt for a missing or unreadable file, a folder, a FIFO

@@ -62,13 +62,19 @@ bool writeAll(int fd, std::string_view bytes, off_t offset)
 }
 
 // The open regular file at path, or nothing for a missing or unreadable file, a folder, a FIFO or
-// a device; status receives its status.
-FileDescriptor openRegularFile(const std::string& path, struct stat& status)
+// a device, with the cause in error; status receives its status.
+FileDescriptor openRegularFile(const std::string& path, struct stat& status, std::error_code& error)
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file || ::fstat(file.get(), &status) != 0) {
+        error.assign(errno, std::generic_category());
         return FileDescriptor();
-    return file;
+    }
+    if (S_ISDIR(status.st_mode))
+        error.assign(EISDIR, std::generic_category());
+    else if (!S_ISREG(status.st_mode))
+        error = FileError::NotRegularFile;
+    return error ? FileDescriptor() : std::move(file);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -371,7 +377,7 @@ bool FileDescriptor::close()
 FileSource::FileSource(const std::string& path) : m_path(path)
 {
     struct stat status = {};
-    m_file = openRegularFile(path, status);
+    m_file = openRegularFile(path, status, m_error);
     m_size = m_file ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
@@ -392,7 +398,8 @@ std::size_t FileSource::read(char* buffer, std::size_t size)
 std::optional<std::string> ReadRegularFile(const std::string& path)
 {
     struct stat status = {};
-    const FileDescriptor file = openRegularFile(path, status);
+    std::error_code error;
+    const FileDescriptor file = openRegularFile(path, status, error);
     std::string bytes;
     if (!file || !readAll(file.get(), bytes, static_cast<std::size_t>(status.st_size)))
         return std::nullopt;
