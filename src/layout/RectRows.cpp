@@ -2,6 +2,7 @@
 #include "RectRows.h"
 
 #include "DecimalInt32.h"
+#include "SaturatedInt32.h"
 
 #include <algorithm>
 #include <array>
@@ -56,10 +57,10 @@ std::variant<RectRow, std::string> row(const std::vector<std::string_view>& part
     std::array<std::int32_t, 4> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto value = ParseDecimalInt32(parts[i + 1]);
-        if (!value || *value < -RectValueLimit)
+        if (!value || !IsLayoutValue(*value))
             return std::string(Header[i + 1]) + " " + quoted(parts[i + 1]) +
-                   " ist keine ganze Zahl von " + std::to_string(-RectValueLimit) + " bis " +
-                   std::to_string(RectValueLimit);
+                   " ist keine ganze Zahl von " + std::to_string(LeastLayoutValue) + " bis " +
+                   std::to_string(GreatestLayoutValue);
         values[i] = *value;
     }
     return RectRow{element, {values[0], values[1], values[2], values[3]}};

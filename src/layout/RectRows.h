@@ -14,10 +14,6 @@
 
 namespace tarvilo {
 
-// The largest magnitude of a value that a table may give: every value of the layout stays
-// within ±RectValueLimit, so that its negation is a value too.
-inline constexpr std::int32_t RectValueLimit = 2147483647;
-
 // One element with a rectangle, a row of a table of rectangles.
 struct RectRow
 {
@@ -42,9 +38,9 @@ std::string RectRowsText(std::span<const RectRow> rows);
 
 // The rows of such a text, in its order: with or without the header line, fields separated by
 // tabs or semicolons (blanks around a field and a final "\r" do not count, empty lines are
-// skipped); an unknown element name, a missing, surplus or non-integer value, a value beyond
-// ±RectValueLimit or an element named twice gives the first such line instead, and so does a text
-// without any row.
+// skipped); an unknown element name, a missing, surplus or non-integer value, a value outside
+// LeastLayoutValue … GreatestLayoutValue or an element named twice gives the first such line
+// instead, and so does a text without any row.
 std::variant<std::vector<RectRow>, RectRowsError> ParseRectRows(std::string_view text);
 
 } // namespace tarvilo

@@ -6,6 +6,7 @@
 #include "gui/preview/LayoutWarnings.h"
 #include "layout/DeviceSize.h"
 #include "layout/RectRows.h"
+#include "layout/SaturatedInt32.h"
 #include "layout/Screens.h"
 
 #include <QBrush>
@@ -193,7 +194,7 @@ bool ElementTableModel::setData(const QModelIndex& index, const QVariant& value,
     bool isNumber = false;
     const qlonglong number = value.toLongLong(&isNumber);
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !isNumber ||
-        number < -tarvilo::RectValueLimit || number > tarvilo::RectValueLimit)
+        !tarvilo::IsLayoutValue(number))
         return false;
     const tarvilo::TSkinElement& edited = element(index.row());
     tarvilo::TElementRect rect = tarvilo::CurrentRect(m_previews, edited);
