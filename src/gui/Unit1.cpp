@@ -6,10 +6,12 @@
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/SaveLayout.h"
+#include "gui/editing/ArrangeMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
 #include "gui/editing/StepNames.h"
 #include "gui/files/FileNameBytes.h"
@@ -23,6 +25,10 @@
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
 #include "gui/form/SkinFonts.h"
+#include "gui/pictures/PictureDrops.h"
+#include "gui/pictures/PicturesOnPreviews.h"
+#include "gui/pictures/SkinPictures.h"
+#include "gui/pictures/SkinPicturesMenu.h"
 #include "gui/preview/DragAutoScroll.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/ElementToolTips.h"
@@ -188,10 +194,10 @@ void TForm1::createView()
     connect(m_viewMenu->showWarnings, &QAction::toggled, m_warnings, &LayoutWarnings::setShown);
     connect(m_warnings, &LayoutWarnings::findingChanged, &m_editing->menu(),
             &ElementMenu::showFinding);
-    auto* toolTips = new ElementToolTips(*m_previews, *m_warnings, this);
-    connect(toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
+    m_toolTips = new ElementToolTips(*m_previews, *m_warnings, this);
+    connect(m_toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
             &ElementMenu::showToolTip);
-    toolTips->updateAll();
+    m_toolTips->updateAll();
     auto* dragScroll = new DragAutoScroll(this);
     for (QWidget* screen : {Panel3, Panel2})
         dragScroll->watch(screen);
@@ -215,6 +221,33 @@ void TForm1::createView()
         m_statusBar->setVisible(shown);
         m_zoom->refit();
     });
+    createPictures();
+}
+
+void TForm1::createPictures()
+{
+    m_pictures = new SkinPictures(this);
+    auto* shown =
+        new PicturesOnPreviews(*m_pictures, *m_previews, {Panel3, Image1}, {Panel2, Image2}, this);
+    m_picturesMenu = new SkinPicturesMenu(*m_pictures, *m_previews, *m_selection, *m_history, this);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addMenu(m_picturesMenu);
+    m_editing->menu().insertAction(m_selectionCommands->arrangeMenu().menuAction(),
+                                   m_picturesMenu->adoptSize);
+    m_selectionCommands->contextMenu().addSeparator();
+    m_selectionCommands->contextMenu().addActions(
+        {m_picturesMenu->assignPicture, m_picturesMenu->removePicture, m_picturesMenu->adoptSize});
+    connect(m_picturesMenu, &SkinPicturesMenu::sizesAdopted, this, &TForm1::showActiveRect);
+    m_warnings->setFurtherFindings(
+        [shown](std::size_t index) { return shown->sizeFinding(index); });
+    m_toolTips->setFurtherLines([shown](std::size_t index) { return shown->pictureLine(index); });
+    connect(shown, &PicturesOnPreviews::shown, m_warnings, &LayoutWarnings::evaluate);
+    connect(shown, &PicturesOnPreviews::shown, m_toolTips, &ElementToolTips::updateAll);
+    connect(m_pictures, &SkinPictures::reported, m_statusBar,
+            [this](const QString& text) { m_statusBar->showMessage(text); });
+    auto* drops = new PictureDrops(*m_previews, *m_picturesMenu, this);
+    drops->watch(Panel3, tarvilo::Screen::Schematic);
+    drops->watch(Panel2, tarvilo::Screen::Map);
 }
 
 void TForm1::createEditingColumn(QWidget* page)

@@ -13,6 +13,7 @@ allowed() {
     dialogs) echo "form" ;;
     preview) echo "form selection" ;;
     editing) echo "form selection preview" ;;
+    pictures) echo "form selection preview editing dialogs files" ;;
     *) return 1 ;;
     esac
 }

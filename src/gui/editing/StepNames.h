@@ -28,3 +28,6 @@ QString ResizeStep(std::string_view section);
 
 // Dragging or nudging several elements together; count is how many.
 QString GroupMoveStep(std::size_t count);
+
+// "Größe vom Bild übernehmen" for one element, "Größe vom Bild übernehmen (3 Elemente)" for more.
+QString AdoptPictureSizeStep(std::size_t count);

@@ -25,8 +25,18 @@ QString ElementToolTips::toolTip(std::size_t index) const
     std::vector<std::string> findings;
     if (m_warnings.isShown() && !m_warnings.finding(index).isEmpty())
         findings.push_back(m_warnings.finding(index).toStdString());
-    return QString::fromStdString(
+    QString text = QString::fromStdString(
         tarvilo::ElementToolTip(element, tarvilo::CurrentRect(m_previews, element), findings));
+    if (m_furtherLines)
+        if (const QString line = m_furtherLines(index); !line.isEmpty())
+            text += u'\n' + line;
+    return text;
+}
+
+void ElementToolTips::setFurtherLines(std::function<QString(std::size_t index)> lines)
+{
+    m_furtherLines = std::move(lines);
+    updateAll();
 }
 
 void ElementToolTips::refresh(std::size_t index)

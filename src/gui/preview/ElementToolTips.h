@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class LayoutWarnings;
 class PreviewControls;
@@ -23,6 +24,10 @@ public:
     // The tooltip of the element at that catalogue index.
     QString toolTip(std::size_t index) const;
 
+    // A last line from elsewhere (as the element's picture) for the element at a catalogue index;
+    // empty for none. Gives every tooltip anew.
+    void setFurtherLines(std::function<QString(std::size_t index)> lines);
+
     // Gives every element's controls their tooltip and announces each.
     void updateAll();
 
@@ -35,4 +40,5 @@ private:
 
     PreviewControls& m_previews;
     const LayoutWarnings& m_warnings;
+    std::function<QString(std::size_t index)> m_furtherLines;
 };

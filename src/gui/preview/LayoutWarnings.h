@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 class PreviewControls;
 
@@ -25,9 +26,16 @@ public:
 
     bool isShown() const { return m_shown; }
 
+    // Findings from elsewhere, about what the rules cannot see (as the elements' pictures): one
+    // text for the element at a catalogue index, empty for none, after the rules' own.
+    void setFurtherFindings(std::function<QString(std::size_t index)> findings);
+
 public slots:
     // Shows or hides the warnings: whatever follows changed().
     void setShown(bool shown);
+
+    // Evaluates the layout and the further findings again.
+    void evaluate();
 
 signals:
     // The finding about the element at that catalogue index is now text (empty: none).
@@ -37,9 +45,8 @@ signals:
     void changed();
 
 private:
-    void evaluate();
-
     PreviewControls& m_previews;
+    std::function<QString(std::size_t index)> m_furtherFindings;
     std::array<QString, tarvilo::SkinElementCount> m_findings;
     bool m_shown = true;
 };
