@@ -234,17 +234,18 @@ void TForm1::createPictures()
     m_viewMenu->addMenu(m_picturesMenu);
     m_editing->menu().insertAction(m_selectionCommands->arrangeMenu().menuAction(),
                                    m_picturesMenu->adoptSize);
-    m_selectionCommands->contextMenu().addSeparator();
-    m_selectionCommands->contextMenu().addActions(
-        {m_picturesMenu->assignPicture, m_picturesMenu->removePicture, m_picturesMenu->adoptSize});
+    PreviewContextMenu& contextMenu = m_selectionCommands->contextMenu();
+    contextMenu.addSeparator();
+    for (QAction* command :
+         {m_picturesMenu->assignPicture, m_picturesMenu->removePicture, m_picturesMenu->adoptSize})
+        contextMenu.addCommand(command);
     connect(m_picturesMenu, &SkinPicturesMenu::sizesAdopted, this, &TForm1::showActiveRect);
     m_warnings->setFurtherFindings(
         [shown](std::size_t index) { return shown->sizeFinding(index); });
     m_toolTips->setFurtherLines([shown](std::size_t index) { return shown->pictureLine(index); });
     connect(shown, &PicturesOnPreviews::shown, m_warnings, &LayoutWarnings::evaluate);
     connect(shown, &PicturesOnPreviews::shown, m_toolTips, &ElementToolTips::updateAll);
-    connect(m_pictures, &SkinPictures::reported, m_statusBar,
-            [this](const QString& text) { m_statusBar->showMessage(text); });
+    connect(m_pictures, &SkinPictures::reported, m_statusBar, &EditorStatusBar::showNotice);
     auto* drops = new PictureDrops(*m_previews, *m_picturesMenu, this);
     drops->watch(Panel3, tarvilo::Screen::Schematic);
     drops->watch(Panel2, tarvilo::Screen::Map);

@@ -17,6 +17,7 @@
 #include "widgets/BiControl.h"
 #include "widgets/TRxSpinEdit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -147,6 +148,44 @@ struct Selector : ShownWindow
     }
 };
 
+// Reads every entry of the window's menus through the accessibility interface, as a screen
+// reader does that has gone through the menu bar before the context menu opens.
+void readMenus(const TForm1& form, const QMenu& skipped)
+{
+    for (QMenu* menu : form.findChildren<QMenu*>()) {
+        if (menu == &skipped || skipped.isAncestorOf(menu))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < face->childCount(); ++i)
+            face->child(i)->rect();
+    }
+}
+
+// Checks through the accessibility interface that every entry of the open menu is reported as
+// showing and placed inside the menu, where assistive tools look for it.
+void entriesShowInside(QMenu& menu)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
+    QVERIFY(face);
+    const QRect area = face->rect();
+    QVERIFY(!area.isEmpty());
+    QVERIFY(face->childCount() > 0);
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* entry = face->child(i);
+        if (entry->role() == QAccessible::Separator)
+            continue;
+        const QString name = entry->text(QAccessible::Name);
+        QVERIFY2(!entry->state().invisible, qPrintable(name));
+        QVERIFY2(area.contains(entry->rect()),
+                 qPrintable(QStringLiteral("%1 at %2, %3 outside the menu at %4, %5")
+                                .arg(name)
+                                .arg(entry->rect().x())
+                                .arg(entry->rect().y())
+                                .arg(area.x())
+                                .arg(area.y())));
+    }
+}
+
 bool operator==(const Placed& a, const Placed& b)
 {
     return a.section == b.section && a.rect == b.rect;
@@ -196,6 +235,7 @@ private slots:
     void arrangeNeedsEnough();
     void contextMenu_data();
     void contextMenu();
+    void contextMenuCommands();
 };
 
 void MultiSelectionTest::clicks_data()
@@ -631,14 +671,32 @@ void MultiSelectionTest::contextMenu()
     QWidget* widget = editor.form.findChild<QWidget*>(target);
     const QPoint point = target.startsWith(u'P') ? QPoint(100, 100) : widget->rect().center();
 
+    PreviewContextMenu& menu = editor.form.selectionCommands().contextMenu();
+    readMenus(editor.form, menu);
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
     QApplication::sendEvent(widget, &event);
 
     QCOMPARE(editor.selected(), selected);
-    PreviewContextMenu& menu = editor.form.selectionCommands().contextMenu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(editor.arrangeAction(ArrangeCommand::AlignTop)->isEnabled(), selected.size() > 1);
     QVERIFY(editor.form.selectionCommands().resetElement()->isEnabled());
+    entriesShowInside(menu);
+
+    // The submenu "Anordnen" opens from the menu and offers the commands as the window's does.
+    QAction* arrange = menu.actions().at(1);
+    QVERIFY(arrange->menu());
+    menu.setActiveAction(arrange);
+    QTest::keyClick(&menu, Qt::Key_Right);
+    QMenu* submenu = arrange->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(submenu));
+    entriesShowInside(*submenu);
+    const QAction* alignTop = editor.arrangeAction(ArrangeCommand::AlignTop);
+    const auto entry =
+        std::find_if(submenu->actions().cbegin(), submenu->actions().cend(),
+                     [alignTop](const QAction* each) { return each->text() == alignTop->text(); });
+    QVERIFY(entry != submenu->actions().cend());
+    QCOMPARE((*entry)->isEnabled(), alignTop->isEnabled());
+    QTest::keyClick(submenu, Qt::Key_Escape);
     QTest::keyClick(&menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu.isVisible());
 
@@ -648,6 +706,38 @@ void MultiSelectionTest::contextMenu()
     const QString active = editor.activeSection();
     QCOMPARE(editor.rect(active), element(active).DefaultRect);
     QCOMPARE(editor.rect("pan"), (TElementRect{1, 2, 3, 4}));
+}
+
+void MultiSelectionTest::contextMenuCommands()
+{
+    Selector editor;
+    QVERIFY(editor.active);
+    const Placement two{{"pan", {48, 35, 100, 40}}, {"routeinfo", {30, 62, 150, 124}}};
+    editor.place(two);
+    editor.select({"pan", "routeinfo"});
+    PreviewContextMenu& menu = editor.form.selectionCommands().contextMenu();
+    const QList<QAction*> entries = menu.actions();
+
+    // Its entries are its own, and each triggers the window's command.
+    for (QAction* entry : entries) {
+        const QList<QObject*> shownIn = entry->associatedObjects();
+        QCOMPARE(shownIn, QList<QObject*>{&menu});
+    }
+    QMenu* arrange = entries.at(1)->menu();
+    QCOMPARE(arrange->parent(), &menu);
+    const QString alignTop = editor.arrangeAction(ArrangeCommand::AlignTop)->text();
+    for (QAction* entry : arrange->actions()) {
+        if (entry->text() == alignTop)
+            entry->trigger();
+    }
+    QCOMPARE(editor.rects(two),
+             (Placement{{"pan", {48, 35, 100, 40}}, {"routeinfo", {30, 62, 150, 40}}}));
+
+    // The entries follow the state of the commands.
+    entries.at(2)->trigger();
+    QCOMPARE(editor.selected(), QStringList{});
+    for (const QAction* entry : arrange->actions())
+        QVERIFY2(!entry->isEnabled() || entry->isSeparator(), qPrintable(entry->text()));
 }
 
 QTEST_MAIN(MultiSelectionTest)

@@ -732,7 +732,7 @@ void SkinPicturesTest::changedFileReadAgain()
     // Deleted while shown: the built-in face comes back, and the status bar says why.
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY_WITH_TIMEOUT(control->skinPicture().isNull(), 1000);
-    QVERIFY(form.editorStatusBar().currentMessage().contains(
+    QVERIFY(form.editorStatusBar().noticeText().contains(
         QStringLiteral("„%1“: nicht gefunden").arg(path)));
     QCOMPARE(form.selection().active(), &tarvilo::SkinElements[Zoomin]);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/editing/PreviewContextMenu.h"
 
+#include "gui/editing/MirroredAction.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/selection/ElementSelection.h"
 
@@ -17,6 +18,24 @@ PreviewContextMenu::PreviewContextMenu(const PreviewControls& previews,
 void PreviewContextMenu::watch(QWidget* widget)
 {
     widget->installEventFilter(this);
+}
+
+QAction* PreviewContextMenu::addCommand(QAction* command)
+{
+    QAction* entry = new MirroredAction(command, this);
+    addAction(entry);
+    return entry;
+}
+
+QMenu* PreviewContextMenu::addCommands(const QMenu& commands)
+{
+    // A child of this menu, so that it opens as this menu's submenu wherever popups are nested.
+    QMenu* submenu = new QMenu(commands.title(), this);
+    submenu->setAccessibleName(commands.accessibleName());
+    for (QAction* command : commands.actions())
+        submenu->addAction(new MirroredAction(command, submenu));
+    addMenu(submenu);
+    return submenu;
 }
 
 bool PreviewContextMenu::eventFilter(QObject* watched, QEvent* event)

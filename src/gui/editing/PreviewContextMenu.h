@@ -11,7 +11,8 @@ class PreviewControls;
 // The context menu of the two screens, holding the commands that apply to the selection. A
 // right-click on a control first selects its element as a click does, unless the element is
 // selected already, which keeps the selection; a right-click on an empty spot of a screen opens
-// it for the selection as it is.
+// it for the selection as it is. Its entries are its own, standing for commands of the window's
+// menus, so that they are placed, shown and announced as entries of this menu.
 class PreviewContextMenu : public QMenu
 {
     Q_OBJECT
@@ -23,6 +24,13 @@ public:
     // Opens the menu on right-clicks on the widget: a preview control, a screen panel or its
     // background picture.
     void watch(QWidget* widget);
+
+    // Appends an entry of this menu for the command; returns the entry.
+    QAction* addCommand(QAction* command);
+
+    // Appends a submenu of this menu with the title of commands and an entry for each of its
+    // entries as they are now, separators included; returns the submenu.
+    QMenu* addCommands(const QMenu& commands);
 
 signals:
     // The control is to be selected as a click on it selects it.

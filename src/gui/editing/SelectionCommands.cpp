@@ -28,8 +28,8 @@ SelectionCommands::SelectionCommands(PreviewControls& previews, ElementSelection
             &ElementSelection::clear);
 
     m_contextMenu->addAction(m_resetElement);
-    m_contextMenu->addMenu(m_arrangeMenu);
-    m_contextMenu->addAction(elementMenu.clearSelection());
+    m_contextMenu->addCommands(*m_arrangeMenu);
+    m_contextMenu->addCommand(elementMenu.clearSelection());
     connect(m_resetElement, &QAction::triggered, this, &SelectionCommands::resetRequested);
     connect(m_contextMenu, &PreviewContextMenu::selectRequested, this,
             &SelectionCommands::selectRequested);

@@ -7,18 +7,11 @@
 #include "gui/selection/ElementSelection.h"
 #include "layout/ElementToolTip.h"
 #include "widgets/BiControl.h"
+#include "widgets/StatusField.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 
 namespace {
-
-QLabel* part(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setAccessibleName(name);
-    return label;
-}
 
 std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
 {
@@ -31,21 +24,24 @@ EditorStatusBar::EditorStatusBar(const PreviewControls& previews, const ElementS
                                  const LayoutWarnings& warnings, const ScreenMapping& mapping,
                                  QWidget* parent)
     : QStatusBar(parent), m_previews(previews), m_selection(selection), m_warnings(warnings),
-      m_mapping(mapping), m_finding(part(this, QStringLiteral("Hinweise"))),
-      m_active(part(this, QStringLiteral("Aktives Element"))),
-      m_pointer(part(this, QStringLiteral("Zeiger")))
+      m_mapping(mapping), m_finding(new StatusField(QStringLiteral("Hinweise"), this)),
+      m_notice(new StatusField(QStringLiteral("Meldung"), this)),
+      m_active(new StatusField(QStringLiteral("Aktives Element"), this)),
+      m_pointer(new StatusField(QStringLiteral("Zeiger"), this))
 {
     setObjectName(QStringLiteral("statusBar"));
     setAccessibleName(QStringLiteral("Statusleiste"));
     addWidget(m_finding, 1);
+    addWidget(m_notice, 1);
+    m_notice->hide();
     addPermanentWidget(m_active);
     addPermanentWidget(m_pointer);
     connect(&m_selection, &ElementSelection::changed, this, [this] {
-        clearMessage();
+        showNotice({});
         showActive();
     });
     connect(&m_previews, &PreviewControls::rectChanged, this, [this] {
-        clearMessage();
+        showNotice({});
         showActive();
     });
     connect(&m_warnings, &LayoutWarnings::changed, this, &EditorStatusBar::showFinding);
@@ -65,25 +61,37 @@ void EditorStatusBar::watch(QWidget* screen)
 void EditorStatusBar::showLoaded(std::size_t sections)
 {
     if (sections < tarvilo::StoredElementCount)
-        showMessage(
+        showNotice(
             QStringLiteral("%1 von %2 Abschnitten gelesen; die übrigen Elemente stehen auf 0")
                 .arg(sections)
                 .arg(tarvilo::StoredElementCount));
 }
 
+void EditorStatusBar::showNotice(const QString& text)
+{
+    m_notice->setValue(text);
+    m_notice->setVisible(!text.isEmpty());
+    m_finding->setVisible(text.isEmpty());
+}
+
 QString EditorStatusBar::pointerText() const
 {
-    return m_pointer->text();
+    return m_pointer->value();
 }
 
 QString EditorStatusBar::activeText() const
 {
-    return m_active->text();
+    return m_active->value();
 }
 
 QString EditorStatusBar::findingText() const
 {
-    return m_finding->text();
+    return m_finding->value();
+}
+
+QString EditorStatusBar::noticeText() const
+{
+    return m_notice->value();
 }
 
 bool EditorStatusBar::eventFilter(QObject* watched, QEvent* event)
@@ -94,12 +102,12 @@ bool EditorStatusBar::eventFilter(QObject* watched, QEvent* event)
         QWidget* screen = onControl ? widget->parentWidget() : widget;
         const QPoint at = m_mapping.toScreen(
             screen->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
-        m_pointer->setText(QStringLiteral("x %1, y %2").arg(at.x()).arg(at.y()));
+        m_pointer->setValue(QStringLiteral("x %1, y %2").arg(at.x()).arg(at.y()));
         const std::optional<tarvilo::PreviewControl> control = m_previews.controlOf(widget);
         m_hovered = control ? tarvilo::FindByControl(*control) : nullptr;
         showFinding();
     } else if (event->type() == QEvent::Leave && !m_previews.controlOf(watched)) {
-        m_pointer->clear();
+        m_pointer->setValue({});
         m_hovered = nullptr;
         showFinding();
     }
@@ -117,7 +125,7 @@ void EditorStatusBar::showActive()
         if (m_selection.size() > 1)
             text += QStringLiteral(" (%1 Elemente ausgewählt)").arg(m_selection.size());
     }
-    m_active->setText(text);
+    m_active->setValue(text);
     showFinding();
 }
 
@@ -126,10 +134,11 @@ void EditorStatusBar::showFinding()
     const tarvilo::TSkinElement* element = m_hovered ? m_hovered : m_selection.active();
     QString text;
     if (element) {
+        // Each finding is a sentence of its own.
         text = m_warnings.finding(catalogueIndex(*element));
-        text.replace(u'\n', QStringLiteral("; "));
+        text.replace(u'\n', u' ');
         if (!text.isEmpty())
             text = QString::fromLatin1(element->Section) + QStringLiteral(": ") + text;
     }
-    m_finding->setText(text);
+    m_finding->setValue(text);
 }

@@ -9,13 +9,14 @@
 class ElementSelection;
 class LayoutWarnings;
 class PreviewControls;
-class QLabel;
 class ScreenMapping;
+class StatusField;
 
 // The window's status bar, hidden until shown: where the pointer stands on a screen, in screen
 // pixels at any zoom; the active element with its rectangle and how many are selected; the
-// findings of the element under the pointer, else of the active one; and after a load that found
-// fewer than all stored sections how many it found, until the next change.
+// findings of the element under the pointer, else of the active one; and in their place a notice,
+// such as how many sections a load found, until the next change. Each part tells assistive
+// technology its caption with its text; a text too long for the window is cut, never widening it.
 class EditorStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -31,10 +32,15 @@ public:
     // A load found that many of the stored elements' sections in its file.
     void showLoaded(std::size_t sections);
 
-    // The texts shown: the pointer's place, the active element, the findings.
+    // Shows the text in place of the findings until the selection or the layout changes.
+    void showNotice(const QString& text);
+
+    // The whole texts, also where they are shown cut: the pointer's place, the active element,
+    // the findings, the notice.
     QString pointerText() const;
     QString activeText() const;
     QString findingText() const;
+    QString noticeText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,8 +53,9 @@ private:
     const ElementSelection& m_selection;
     const LayoutWarnings& m_warnings;
     const ScreenMapping& m_mapping;
-    QLabel* m_finding;
-    QLabel* m_active;
-    QLabel* m_pointer;
+    StatusField* m_finding;
+    StatusField* m_notice;
+    StatusField* m_active;
+    StatusField* m_pointer;
     const tarvilo::TSkinElement* m_hovered = nullptr;
 };
