@@ -6,6 +6,7 @@
 #include "ShownWindow.h"
 #include "SkinPictureFiles.h"
 #include "app/ApplicationSetup.h"
+#include "app/CommandLine.h"
 #include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
 #include "gui/editing/LayoutHistory.h"
@@ -27,6 +28,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTest>
 #include <QUndoStack>
 #include <QtEndian>
@@ -195,6 +197,8 @@ private slots:
     void toolTipAndDescriptionNamePicture();
     void changedFileReadAgain();
     void removingBringsBuiltInBack();
+    void renderedWithPictures_data();
+    void renderedWithPictures();
 
 private:
     QTemporaryDir m_dir;
@@ -757,6 +761,65 @@ void SkinPicturesTest::removingBringsBuiltInBack()
     }
     QVERIFY(form.skinPictures().isEmpty());
     QCOMPARE(rendered(form), before);
+}
+
+void SkinPicturesTest::renderedWithPictures_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("folder and outlines") << QStringList{"--pictures", "{dir}", "--outlines"}
+                                         << 0 << "";
+    QTest::newRow("screen picture") << QStringList{"--map-picture", "{dir}/shot.png"} << 0 << "";
+    QTest::newRow("not a picture")
+        << QStringList{"--schematic-picture", "{dir}/notes.png"} << 1
+        << "tarvilo: „{dir}/notes.png“: kein Bild in einem bekannten Format\n";
+    QTest::newRow("folder that is not there")
+        << QStringList{"--pictures", "{dir}/fehlt"} << 1
+        << "tarvilo: Ordner „{dir}/fehlt“: nicht gefunden\n";
+}
+
+void SkinPicturesTest::renderedWithPictures()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(WriteElementPictures(dir.path()));
+    const QImage shot = PatternPicture(QSize(240, 320), 6);
+    QVERIFY(writeFile(dir.filePath("shot.png"), png(shot)));
+    QVERIFY(writeFile(dir.filePath("notes.png"), "Notizen"));
+    options.replaceInStrings(QStringLiteral("{dir}"), dir.path());
+    error.replace(QStringLiteral("{dir}"), dir.path());
+    const QString target = dir.filePath("out.png");
+
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(RunCommandLine(QStringList{"tarvilo", "--render", target} + options, outStream,
+                            errStream),
+             status);
+    QCOMPARE(err, error);
+    QCOMPARE(QFileInfo::exists(target), status == 0);
+    if (status != 0)
+        return;
+
+    // The picture shows what the window shows with the same pictures.
+    TForm1 form;
+    PictureChoice choice;
+    choice.outlines = options.contains(QStringLiteral("--outlines"));
+    if (choice.outlines)
+        choice.folder = dir.path();
+    else
+        choice.mapPicture = dir.filePath("shot.png");
+    QVERIFY(form.skinPictures().choose(choice).isEmpty());
+    const QImage written = QImage(target).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(written, RenderPreviews(form, 1));
+    TForm1 plain;
+    QVERIFY(written != RenderPreviews(plain, 1));
 }
 
 QTEST_MAIN(SkinPicturesTest)
