@@ -121,7 +121,7 @@ void CommandLineTest::pictureOptions_data()
                             << QStringList{"/skin/bmp", "", ""} << false;
     QTest::newRow("screens and outlines")
         << QStringList{"--map-picture", "karte.png", "--schematic-picture=schema.png",
-                       "--outlines", "--zoom", "2"}
+                       "--outlines",    "--zoom",    "2"}
         << true << QStringList{"", "karte.png", "schema.png"} << true;
     QTest::newRow("with render") << QStringList{"--pictures", "bmp", "--render", "bild.png"}
                                  << false << QStringList{} << false;

@@ -28,8 +28,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTest>
+#include <QTextStream>
 #include <QUndoStack>
 #include <QtEndian>
 #include <functional>
@@ -769,15 +769,14 @@ void SkinPicturesTest::renderedWithPictures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("folder and outlines") << QStringList{"--pictures", "{dir}", "--outlines"}
-                                         << 0 << "";
+    QTest::newRow("folder and outlines")
+        << QStringList{"--pictures", "{dir}", "--outlines"} << 0 << "";
     QTest::newRow("screen picture") << QStringList{"--map-picture", "{dir}/shot.png"} << 0 << "";
     QTest::newRow("not a picture")
         << QStringList{"--schematic-picture", "{dir}/notes.png"} << 1
         << "tarvilo: „{dir}/notes.png“: kein Bild in einem bekannten Format\n";
-    QTest::newRow("folder that is not there")
-        << QStringList{"--pictures", "{dir}/fehlt"} << 1
-        << "tarvilo: Ordner „{dir}/fehlt“: nicht gefunden\n";
+    QTest::newRow("folder that is not there") << QStringList{"--pictures", "{dir}/fehlt"} << 1
+                                              << "tarvilo: Ordner „{dir}/fehlt“: nicht gefunden\n";
 }
 
 void SkinPicturesTest::renderedWithPictures()
@@ -799,9 +798,9 @@ void SkinPicturesTest::renderedWithPictures()
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    QCOMPARE(RunCommandLine(QStringList{"tarvilo", "--render", target} + options, outStream,
-                            errStream),
-             status);
+    QCOMPARE(
+        RunCommandLine(QStringList{"tarvilo", "--render", target} + options, outStream, errStream),
+        status);
     QCOMPARE(err, error);
     QCOMPARE(QFileInfo::exists(target), status == 0);
     if (status != 0)

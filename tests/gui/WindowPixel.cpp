@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     const auto x = static_cast<std::int16_t>(std::stoi(argv[2]));
     const auto y = static_cast<std::int16_t>(std::stoi(argv[3]));
     xcb_get_image_reply_t* image = xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u), nullptr);
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u),
+        nullptr);
     int status = 1;
     if (image != nullptr && xcb_get_image_data_length(image) >= 3) {
         // Z pixmap of depth 24: blue, green, red, in the server's byte order, little-endian here.
