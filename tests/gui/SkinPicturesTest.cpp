@@ -116,39 +116,6 @@ QByteArray bitmap(QSize size, int bits, QImage& expected)
     return data;
 }
 
-// A PNG chunk of that type with its length and check sum.
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    const QByteArray checked = type + data;
-    quint32 crc = 0xffffffff;
-    for (const char byte : checked) {
-        crc ^= uchar(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
-    }
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += checked;
-    chunk.resize(chunk.size() + 4);
-    qToBigEndian<quint32>(~crc, chunk.data() + chunk.size() - 4);
-    return chunk;
-}
-
-// A PNG of a few kilobytes that claims that size, its pixels a stream of zeros that a decoder
-// would unpack into as much memory as the size asks.
-QByteArray pngClaiming(QSize size)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(size.width()), header.data());
-    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
-    header[8] = 8; // bit depth
-    header[9] = 2; // true colour
-    // qCompress() puts the length before the zlib stream.
-    const QByteArray pixels = qCompress(QByteArray(1 << 20, '\0'), 9).sliced(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
-           pngChunk("IDAT", pixels) + pngChunk("IEND", {});
-}
-
 // A GIF of one transparent pixel.
 const QByteArray TransparentGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
                                 "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
@@ -368,10 +335,10 @@ void SkinPicturesTest::refusesBadFiles_data()
         return writeFile(path, whole.first(whole.size() / 2));
     }) << "beschädigt oder unvollständig";
     QTest::newRow("claims 30000 × 30000") << "huge.png" << std::function([](const QString& path) {
-        return writeFile(path, pngClaiming(QSize(30000, 30000)));
+        return writeFile(path, PngClaiming(QSize(30000, 30000)));
     }) << "zu groß (30000 × 30000 px, höchstens 4096 × 4096)";
     QTest::newRow("one side too long") << "tall.png" << std::function([](const QString& path) {
-        return writeFile(path, pngClaiming(QSize(10, 5000)));
+        return writeFile(path, PngClaiming(QSize(10, 5000)));
     }) << "zu groß (10 × 5000 px";
     QTest::newRow("missing") << "missing.png" << std::function([](const QString&) { return true; })
                              << "nicht gefunden";

@@ -62,5 +62,8 @@ QImage ScreenBackground(const QImage& builtIn, const QImage& picture, int opacit
             picture.scaled(fit.target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         break;
     }
-    return background;
+    painter.end();
+    // An opaque background is copied onto the screen, where one with alpha would be blended.
+    return builtIn.hasAlphaChannel() ? background
+                                     : background.convertToFormat(QImage::Format_RGB32);
 }
