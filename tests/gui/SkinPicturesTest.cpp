@@ -3,6 +3,7 @@
 // then draw, pixel by pixel, and what the pictures change in the findings and the history.
 #include "gui/pictures/SkinPictures.h"
 
+#include "ModalAnswer.h"
 #include "ShownWindow.h"
 #include "SkinPictureFiles.h"
 #include "app/ApplicationSetup.h"
@@ -27,10 +28,13 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QUndoStack>
+#include <QUrl>
 #include <QtEndian>
 #include <functional>
 #include <unistd.h>
@@ -165,6 +169,10 @@ private slots:
     void changedFileReadAgain();
     void removingBringsBuiltInBack();
     void renderedWithPictures_data();
+    void dropsFilesAndFolders_data();
+    void dropsFilesAndFolders();
+    void unreadablePicturesShownAndNothingElseChanged();
+    void reloadReadsEveryPictureAgain();
     void renderedWithPictures();
 
 private:
@@ -570,6 +578,10 @@ void SkinPicturesTest::drawsScreenPictures()
                                      .arg(want, 8, 16)));
         }
     QVERIFY(compared > 240 * 320 / 4);
+    // A picture fitted into the screen says so in the screen's tooltip and the status bar.
+    const QString fitted = FitText(picture.size(), FitToScreen(picture.size()));
+    QCOMPARE(form.Panel2->toolTip().contains(u'\n' + fitted), !fitted.isEmpty());
+    QCOMPARE(form.editorStatusBar().noticeText(), fitted);
     // The schematic screen keeps its own background.
     QCOMPARE(shot.copy(0, 0, form.Panel3->width(), shot.height()),
              builtIn.copy(0, 0, form.Panel3->width(), shot.height()));
@@ -786,6 +798,94 @@ void SkinPicturesTest::renderedWithPictures()
     QCOMPARE(written, RenderPreviews(form, 1));
     TForm1 plain;
     QVERIFY(written != RenderPreviews(plain, 1));
+}
+
+void SkinPicturesTest::dropsFilesAndFolders_data()
+{
+    QTest::addColumn<QString>("dropped"); // within the folder of pictures
+    QTest::addColumn<bool>("onMapScreen");
+    QTest::addColumn<QStringList>("expected"); // zoomin's picture, the map screen's picture
+
+    QTest::newRow("picture on zoomin") << "route.png" << false << QStringList{"route.png", ""};
+    QTest::newRow("folder on the screen") << "" << true << QStringList{"zoomin.png", ""};
+    QTest::newRow("folder on zoomin") << "" << false << QStringList{"zoomin.png", ""};
+    QTest::newRow("picture on the screen") << "screen.png" << true << QStringList{"", "screen.png"};
+}
+
+void SkinPicturesTest::dropsFilesAndFolders()
+{
+    QFETCH(QString, dropped);
+    QFETCH(bool, onMapScreen);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir folder;
+    QVERIFY(WriteElementPictures(folder.path()));
+    QVERIFY(writeFile(folder.filePath("screen.png"), png(PatternPicture(QSize(240, 320)))));
+    TForm1 form;
+    QWidget* target = onMapScreen ? static_cast<QWidget*>(form.Panel2)
+                                  : form.previews().widget(PreviewControl::btn_zoomin);
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(dropped.isEmpty() ? folder.path() : folder.filePath(dropped))});
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+
+    const PictureFile* zoomin = form.skinPictures().elementPicture(Zoomin);
+    const PictureFile* screen = form.skinPictures().screenPicture(tarvilo::Screen::Map);
+    QCOMPARE((QStringList{zoomin ? FileNameOf(zoomin->path) : QString(),
+                          screen ? FileNameOf(screen->path) : QString()}),
+             expected);
+}
+
+void SkinPicturesTest::unreadablePicturesShownAndNothingElseChanged()
+{
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("zoomin.png"), PngClaiming(QSize(30000, 30000))));
+    QVERIFY(writeFile(folder.filePath("route.png"), png(PatternPicture(QSize(20, 20)))));
+    const tarvilo::TSkinElement& zoomin = tarvilo::SkinElements[Zoomin];
+    form.btn_routeClick(PreviewControl::btn_zoomin);
+    tarvilo::ApplyRect(form.previews(), zoomin, {.Width = 30, .Height = 30, .Left = 5, .Top = 6});
+    const QString undoText = form.undoAction->text();
+
+    QString informative;
+    ModalAnswer<QMessageBox> box([&informative](QMessageBox& message) {
+        informative = message.informativeText();
+        message.accept();
+    });
+    form.picturesMenu().openFolder(folder.path());
+    QVERIFY(box.given());
+    QCOMPARE(informative, QStringLiteral("„%1“: zu groß (30000 × 30000 px, höchstens 4096 × 4096)")
+                              .arg(folder.filePath("zoomin.png")));
+    // The element keeps its built-in face; the others show theirs; nothing else changed.
+    QVERIFY(form.previews().widget(PreviewControl::btn_zoomin)->skinPicture().isNull());
+    QVERIFY(!form.previews().widget(PreviewControl::btn_route)->skinPicture().isNull());
+    QCOMPARE(tarvilo::CurrentRect(form.previews(), zoomin),
+             (tarvilo::TElementRect{.Width = 30, .Height = 30, .Left = 5, .Top = 6}));
+    QCOMPARE(form.selection().active(), &zoomin);
+    QCOMPARE(form.undoAction->text(), undoText);
+}
+
+void SkinPicturesTest::reloadReadsEveryPictureAgain()
+{
+    TForm1 form;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("zoomin.png");
+    QVERIFY(writeFile(path, png(PatternPicture(QSize(48, 35), 1))));
+    QCOMPARE(form.skinPictures().assign(Zoomin, path), QString());
+    const QImage changed = PatternPicture(QSize(30, 20), 2);
+    QVERIFY(writeFile(path, png(changed)));
+    QVERIFY(form.picturesMenu().reload->shortcut() == QKeySequence(Qt::Key_F5));
+    form.picturesMenu().reload->trigger();
+    QCOMPARE(form.previews().widget(PreviewControl::btn_zoomin)->skinPicture(),
+             changed.convertToFormat(
+                 form.previews().widget(PreviewControl::btn_zoomin)->skinPicture().format()));
+    QVERIFY(form.warnings().finding(Zoomin).contains(QStringLiteral("Bild 30 × 20 px")));
 }
 
 QTEST_MAIN(SkinPicturesTest)
