@@ -24,6 +24,16 @@ QAction* command(QMenu* menu, const QString& text, const char* name)
     return action;
 }
 
+// A radio entry of the group in the menu.
+QAction* choice(QMenu* menu, QActionGroup* group, const QString& text, bool checked)
+{
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    group->addAction(action);
+    return action;
+}
+
 std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
 {
     return static_cast<std::size_t>(&element - tarvilo::SkinElements.data());
@@ -127,10 +137,8 @@ void SkinPicturesMenu::createShowingActions()
     QMenu* opacity = addMenu(QStringLiteral("Deckkraft des Bildes"));
     auto* opacityGroup = new QActionGroup(this);
     for (const int percent : {25, 50, 75, 100}) {
-        QAction* action = opacity->addAction(QStringLiteral("%1 %").arg(percent));
-        action->setCheckable(true);
-        action->setChecked(percent == m_pictures.opacity());
-        opacityGroup->addAction(action);
+        QAction* action = choice(opacity, opacityGroup, QStringLiteral("%1 %").arg(percent),
+                                 percent == m_pictures.opacity());
         opacities << action;
         connect(action, &QAction::triggered, this,
                 [this, percent] { m_pictures.setOpacity(percent); });
@@ -143,10 +151,8 @@ void SkinPicturesMenu::createShowingActions()
                                        {QStringLiteral("Weiß"), White},
                                        {QStringLiteral("Magenta (255, 0, 255)"), Magenta},
                                        {QStringLiteral("Farbe links unten"), BottomLeft}}) {
-        QAction* action = transparent->addAction(text);
-        action->setCheckable(true);
-        action->setChecked(colour == m_pictures.transparentColour());
-        transparentGroup->addAction(action);
+        QAction* action =
+            choice(transparent, transparentGroup, text, colour == m_pictures.transparentColour());
         transparentColours << action;
         connect(action, &QAction::triggered, this,
                 [this, colour] { m_pictures.setTransparentColour(colour); });
