@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target without libFuzzer: every file of a seed corpus, then a fixed number of
 // inputs made from them by seeded random mutations, so that a normal build checks the same
-// properties on every test run, quickly and the same way each time.
+// properties on every test run, quickly and the same way each time. Given a third argument, it
+// writes the mutated inputs as files into that folder instead, for tests of whole programs.
 
 #include <algorithm>
 #include <array>
@@ -163,11 +164,13 @@ int main(int argc, char** argv)
 {
     g_target = std::filesystem::path(argv[0]).filename().string();
     g_failureFile = g_target + "-failure.bin";
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s CORPUS_FOLDER [MUTATIONS]\n", g_target.c_str());
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER [MUTATIONS [OUTPUT_FOLDER]]\n",
+                     g_target.c_str());
         return 2;
     }
-    const long mutations = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 20000;
+    const long mutations = argc >= 3 ? std::strtol(argv[2], nullptr, 10) : 20000;
+    const bool writeOnly = argc == 4;
     std::signal(SIGABRT, saveInput);
 
     std::vector<std::filesystem::path> files;
@@ -179,6 +182,8 @@ int main(int argc, char** argv)
     std::vector<std::string> seeds;
     for (const auto& file : files) {
         seeds.push_back(readFile(file));
+        if (writeOnly)
+            continue;
         run(seeds.back());
         // The same text again with a few keys set in mixed spellings and odd values.
         run(seeds.back() + "@@ASSIGN@@" +
@@ -192,6 +197,14 @@ int main(int argc, char** argv)
     }
 
     Mutator mutator(seeds, 20240601);
+    if (writeOnly) {
+        for (long i = 0; i < mutations; ++i) {
+            const auto name =
+                std::filesystem::path(argv[3]) / ("mutated-" + std::to_string(i) + ".ini");
+            std::ofstream(name, std::ios::binary) << mutator.next();
+        }
+        return 0;
+    }
     for (long i = 0; i < mutations; ++i)
         run(mutator.next());
     std::printf("%s: %zu seeds and %ld mutated inputs checked\n", g_target.c_str(), seeds.size(),

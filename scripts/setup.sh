@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing Tarvilo need.
-# Does nothing when they are all present already.
+# Installs the Debian packages that building, running and testing Tarvilo need, and those named
+# as arguments. Does nothing when they are all present already.
 set -euo pipefail
 
 packages=(
@@ -19,6 +19,7 @@ packages=(
   qt6-wayland weston
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
+  "$@"
 )
 
 missing=()

@@ -3,7 +3,6 @@
 
 #include "layout/ini/FileAccess.h"
 
-#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -18,7 +17,7 @@ std::string WriteErrorCause(std::error_code cause)
     const std::error_condition condition = cause.default_error_condition();
     if (condition.category() != std::generic_category())
         return cause.message();
-    static constexpr std::array<std::pair<int, const char*>, 17> Texts{{
+    static constexpr std::pair<int, const char*> Texts[]{
         {EACCES, "keine Schreibberechtigung"},
         {EPERM, "Vorgang nicht erlaubt"},
         {EROFS, "Schreibschutz"},
@@ -26,7 +25,9 @@ std::string WriteErrorCause(std::error_code cause)
         {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
         {EISDIR, "ist ein Ordner"},
         {ENOSPC, "Datenträger voll"},
+#ifdef EDQUOT // not on Windows, where a quota counts as a full disk
         {EDQUOT, "Speicherkontingent erschöpft"},
+#endif
         {EFBIG, "Datei zu groß"},
         {EIO, "Ein-/Ausgabefehler"},
         {ENAMETOOLONG, "Name zu lang"},
@@ -36,7 +37,7 @@ std::string WriteErrorCause(std::error_code cause)
         {ENOMEM, "zu wenig Arbeitsspeicher"},
         {EBUSY, "Datei oder Gerät belegt"},
         {ETXTBSY, "Datei wird gerade ausgeführt"},
-    }};
+    };
     for (const auto& [error, text] : Texts) {
         if (condition.value() == error)
             return text;

@@ -87,16 +87,6 @@ TEST(ReadLayout, MissingFileGivesZerosButLeavesAuto)
     }
 }
 
-TEST(ReadLayout, FifoDoesNotBlock)
-{
-    TempDir temp;
-    const auto fifo = temp.file("fifo.ini");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    RectTable rects;
-    ReadLayoutFile(fifo, rects);
-    EXPECT_EQ(rects.rect(btn_route), TElementRect{});
-}
-
 TEST(ReadLayout, ValuesPairsAndMissingKeys)
 {
     TempDir temp;

@@ -5,81 +5,61 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <cstdint>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fstream>
+#include <optional>
+#include <system_error>
 
 namespace {
 
 // A picture file beyond this size is refused unread, whatever it claims.
-constexpr qint64 MaxFileBytes = 256LL << 20;
+constexpr std::uintmax_t MaxFileBytes = 256U << 20;
 
 QString quoted(const QString& path)
 {
     return QStringLiteral("„%1“").arg(path);
 }
 
-QString errorText(int error)
+QString errorText(const std::error_code& error)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return QStringLiteral("nicht gefunden");
-    case EACCES:
-    case EPERM:
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return QStringLiteral("keine Leserechte");
-    case ELOOP:
+    if (error == std::errc::too_many_symbolic_link_levels)
         return QStringLiteral("symbolische Verknüpfungen im Kreis");
-    case EISDIR:
-        return QStringLiteral("ist ein Ordner, kein Bild");
-    default:
-        return QStringLiteral("nicht lesbar (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
-    }
+    return QStringLiteral("nicht lesbar (%1)").arg(QString::fromLocal8Bit(error.message()));
 }
 
-// The whole content of the file, or the reason it cannot be had.
-std::optional<QByteArray> readAll(const QByteArray& name, QString& reason)
+// The whole content of the file, or the reason it cannot be had. Only a regular file is opened:
+// a pipe or a device could keep the reading waiting.
+std::optional<QByteArray> readAll(const std::filesystem::path& path, QString& reason)
 {
-    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) {
-        reason = errorText(errno);
-        return std::nullopt;
-    }
-    QByteArray content;
-    struct stat status
-    {};
-    if (::fstat(file, &status) != 0)
-        reason = errorText(errno);
-    else if (S_ISDIR(status.st_mode))
-        reason = errorText(EISDIR);
-    else if (!S_ISREG(status.st_mode))
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    std::uintmax_t size = 0;
+    if (!error && std::filesystem::is_regular_file(status))
+        size = std::filesystem::file_size(path, error);
+    if (error)
+        reason = errorText(error);
+    else if (std::filesystem::is_directory(status))
+        reason = QStringLiteral("ist ein Ordner, kein Bild");
+    else if (!std::filesystem::is_regular_file(status))
         reason = QStringLiteral("keine gewöhnliche Datei");
-    else if (status.st_size == 0)
+    else if (size == 0)
         reason = QStringLiteral("leere Datei");
-    else if (status.st_size > MaxFileBytes)
-        reason = QStringLiteral("zu groß (%1 MB)").arg(status.st_size >> 20);
-    if (reason.isEmpty()) {
-        content.resize(qsizetype(status.st_size));
-        qsizetype done = 0;
-        while (done < content.size()) {
-            const ssize_t got =
-                ::read(file, content.data() + done, std::size_t(content.size() - done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                reason = got < 0 ? errorText(errno) : QStringLiteral("beim Lesen gekürzt");
-                break;
-            }
-            done += got;
-        }
-    }
-    ::close(file);
+    else if (size > MaxFileBytes)
+        reason = QStringLiteral("zu groß (%1 MB)").arg(size >> 20);
     if (!reason.isEmpty())
         return std::nullopt;
+    QByteArray content(qsizetype(size), Qt::Uninitialized);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(content.data(), std::streamsize(size))) {
+        reason =
+            file.is_open() ? QStringLiteral("beim Lesen gekürzt") : QStringLiteral("nicht lesbar");
+        return std::nullopt;
+    }
     return content;
 }
 
@@ -123,7 +103,8 @@ PictureFile ReadPicture(const QString& path)
     PictureFile picture;
     picture.path = path;
     QString reason;
-    if (const std::optional<QByteArray> content = readAll(FileNameBytes(path), reason))
+    if (const std::optional<QByteArray> content =
+            readAll(FileNameBytes(path).toStdString(), reason))
         reason = decode(*content, picture.image);
     if (!reason.isEmpty())
         picture.error = quoted(path) + QStringLiteral(": ") + reason;
@@ -140,8 +121,7 @@ FolderListing ListFolder(const QString& folder)
         listing.names << FileNameText(QByteArrayView(name.data(), qsizetype(name.size())));
     }
     if (error)
-        listing.error =
-            QStringLiteral("Ordner %1: %2").arg(quoted(folder), errorText(error.value()));
+        listing.error = QStringLiteral("Ordner %1: %2").arg(quoted(folder), errorText(error));
     return listing;
 }
 

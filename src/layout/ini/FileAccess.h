@@ -41,7 +41,8 @@ public:
     using std::system_error::system_error;
 };
 
-// Owns an open POSIX file descriptor and closes it at the end.
+// Owns an open file descriptor (on Windows the C runtime's, for a file handle) and closes it at
+// the end.
 class FileDescriptor
 {
 public:
@@ -98,7 +99,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path);
 // yet), so that the file holds either the old or the new bytes at any moment and its folder holds
 // nothing else afterwards, even when folders on the path are renamed meanwhile; a save killed
 // outright leaves nothing else either where the file system has unnamed files (O_TMPFILE), except
-// in the moment between naming the new file and renaming it; saves of one file by several processes
+// in the moment between naming the new file and renaming it (on Windows, which has none, the next
+// save in the folder removes what a killed save left); saves of one file by several processes
 // take turns, each reading the result of the one before. Throws FileWriteError and leaves the file
 // untouched when the file cannot be read or written, has no write permission bit, the write fails,
 // or update throws.

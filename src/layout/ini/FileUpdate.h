@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#ifndef TARVILO_INI_ENGINE
+#error "The INI engine is for the layout model only: use layout/LayoutFile.h or link tarvilo_ini"
+#endif
+
+#include "layout/ini/ByteStream.h"
+
+#include <functional>
+#include <string>
+
+namespace tarvilo {
+
+// Runs the update of a save from source into sink; a failure of it throws FileWriteError about
+// the file shown, with the update's own cause (not enough memory for a failed allocation).
+void RunFileUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
+                   ByteSink& sink, const std::string& shown);
+
+} // namespace tarvilo
