@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # tests, fuzzing and benchmarks
   libgtest-dev libbenchmark-dev clang libfuzzer-14-dev time
-  xvfb xauth xdotool x11-utils libxcb1-dev strace openbox
+  xvfb xauth xdotool xclip x11-utils libxcb1-dev strace openbox
   # Qt's Wayland plugin and a Wayland compositor to run the program under
   qt6-wayland weston
   dbus at-spi2-core python3-pyatspi

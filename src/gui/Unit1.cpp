@@ -25,6 +25,10 @@
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
 #include "gui/form/SkinFonts.h"
+#include "gui/overview/ComparisonCommands.h"
+#include "gui/overview/DeviceMenu.h"
+#include "gui/overview/ElementTable.h"
+#include "gui/overview/LayoutOverview.h"
 #include "gui/pictures/PictureDrops.h"
 #include "gui/pictures/PicturesOnPreviews.h"
 #include "gui/pictures/SkinPictures.h"
@@ -45,6 +49,7 @@
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 #include "widgets/PixelPicture.h"
+#include "widgets/StatusField.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
 #include "widgets/WindowPlacement.h"
@@ -198,6 +203,9 @@ void TForm1::createView()
     connect(m_toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
             &ElementMenu::showToolTip);
     m_toolTips->updateAll();
+    m_overview = new LayoutOverview(
+        {*m_previews, *m_selection, *m_history, *m_warnings, *m_toolTips, m_editing->mapping()},
+        this);
     auto* dragScroll = new DragAutoScroll(this);
     for (QWidget* screen : {Panel3, Panel2})
         dragScroll->watch(screen);
@@ -208,6 +216,7 @@ void TForm1::createView()
                                           selection->screenPanel(), selection);
         connect(m_viewMenu->showDefaults, &QAction::toggled, overlay,
                 &LayoutOverlay::setDefaultsShown);
+        m_overview->addGhosts(selection->screenPanel(), selection);
     }
 
     m_statusBar =
@@ -221,7 +230,30 @@ void TForm1::createView()
         m_statusBar->setVisible(shown);
         m_zoom->refit();
     });
+    // The comparison's entry stays the last of the context menu.
     createPictures();
+    createOverview();
+}
+
+void TForm1::createOverview()
+{
+    ElementTable& table = m_overview->table();
+    addDockWidget(Qt::RightDockWidgetArea, &table);
+    m_zoom->setPanelBeside(&table);
+    connect(table.showAction(), &QAction::toggled, this, [this, &table](bool shown) {
+        table.setVisible(shown);
+        m_zoom->refit();
+    });
+    m_viewMenu->addAction(table.showAction());
+    m_viewMenu->addMenu(&m_overview->deviceMenu());
+    // The menu "&Datei" keeps its commands; a comparison only shows another file.
+    const ComparisonCommands& comparison = m_overview->comparisonCommands();
+    m_viewMenu->addSeparator();
+    m_viewMenu->addActions({comparison.compareAction(), comparison.endAction()});
+    m_editing->menu().addAction(comparison.takeOverAction());
+    m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
+    m_statusBar->addPermanentWidget(comparison.statusLabel());
+    connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
 }
 
 void TForm1::createPictures()
@@ -242,7 +274,10 @@ void TForm1::createPictures()
     connect(m_picturesMenu, &SkinPicturesMenu::sizesAdopted, this, &TForm1::showActiveRect);
     m_warnings->setFurtherFindings(
         [shown](std::size_t index) { return shown->sizeFinding(index); });
-    m_toolTips->setFurtherLines([shown](std::size_t index) { return shown->pictureLine(index); });
+    m_toolTips->addLine([shown](const tarvilo::TSkinElement& element) {
+        return shown->pictureLine(
+            static_cast<std::size_t>(&element - tarvilo::SkinElements.data()));
+    });
     connect(shown, &PicturesOnPreviews::shown, m_warnings, &LayoutWarnings::evaluate);
     connect(shown, &PicturesOnPreviews::shown, m_toolTips, &ElementToolTips::updateAll);
     connect(m_pictures, &SkinPictures::reported, m_statusBar, &EditorStatusBar::showNotice);

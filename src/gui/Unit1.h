@@ -16,6 +16,7 @@ class DirectEditing;
 class ElementSelection;
 class SelectionCommands;
 class LayoutFileDialog;
+class LayoutOverview;
 class LayoutHistory;
 class Notebook;
 class PreviewControls;
@@ -86,6 +87,9 @@ public:
 
     // "&Ansicht › Skin-&Bilder" and the commands on the selected elements' pictures.
     SkinPicturesMenu& picturesMenu() { return *m_picturesMenu; }
+
+    // The element table, the comparison with another layout and the device's size.
+    LayoutOverview& overview() { return *m_overview; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -184,6 +188,7 @@ private:
     void createEditing();
     void createView();
     void createPictures();
+    void createOverview();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
@@ -208,6 +213,7 @@ private:
     ElementToolTips* m_toolTips = nullptr;
     SkinPictures* m_pictures = nullptr;
     SkinPicturesMenu* m_picturesMenu = nullptr;
+    LayoutOverview* m_overview = nullptr;
     bool m_centred = false;
 };
 

@@ -45,7 +45,7 @@ std::optional<std::size_t> keyIndex(std::string_view name)
 class Checker
 {
 public:
-    Checker()
+    explicit Checker(std::optional<double> diagonal) : m_diagonal(diagonal)
     {
         for (std::size_t i = 0; i < FileOrder().size(); ++i)
             m_sections[i].element = FileOrder()[i];
@@ -143,7 +143,7 @@ private:
     // without a section has its own finding already.
     void checkRects(const RectTable& rects)
     {
-        for (auto& finding : CheckElementRects(rects)) {
+        for (auto& finding : CheckElementRects(rects, m_diagonal)) {
             auto line = sectionLine(finding.element);
             if (const auto other = sectionLine(finding.other);
                 other != 0 && (line == 0 || other < line))
@@ -157,30 +157,32 @@ private:
 
     std::array<SectionState, StoredElementCount> m_sections{};
     SectionState* m_current = nullptr;
+    std::optional<double> m_diagonal;
     std::vector<LayoutFinding> m_findings;
 };
 
-std::vector<LayoutFinding> check(ByteSource& source)
+std::vector<LayoutFinding> check(ByteSource& source, std::optional<double> diagonal)
 {
-    Checker checker;
+    Checker checker(diagonal);
     ScanIni(source, [&](const IniLine& line) { checker.visit(line); });
     return checker.findings();
 }
 
 } // namespace
 
-std::vector<LayoutFinding> CheckLayoutText(std::string_view text)
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text, std::optional<double> diagonal)
 {
     TextSource source(text);
-    return check(source);
+    return check(source, diagonal);
 }
 
-std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName)
+std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName,
+                                           std::optional<double> diagonal)
 {
     FileSource file(fileName);
     try {
         if (file.isOpen())
-            return check(file);
+            return check(file, diagonal);
     } catch (const FileReadError&) {
         // Like reading, checking never fails: a file that breaks off counts as unreadable.
     }

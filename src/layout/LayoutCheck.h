@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,13 @@ struct LayoutFinding
 // The findings for the text of a layout file, in line order (findings without a line last):
 // values that do not convert, missing sections and keys, repeated sections and keys, and those of
 // CheckElementRects for the rectangles that reading the file gives, each at the first header of
-// the elements concerned.
-std::vector<LayoutFinding> CheckLayoutText(std::string_view text);
+// the elements concerned; with a device diagonal (inches), its touch findings too.
+std::vector<LayoutFinding> CheckLayoutText(std::string_view text,
+                                           std::optional<double> diagonal = std::nullopt);
 
 // CheckLayoutText on the named file, read in pieces; a file that cannot be read, or breaks off
 // while it is read, gives one finding without a line instead.
-std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName);
+std::vector<LayoutFinding> CheckLayoutFile(const std::string& fileName,
+                                           std::optional<double> diagonal = std::nullopt);
 
 } // namespace tarvilo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RectFindings.h"
 
+#include "DeviceSize.h"
 #include "Screens.h"
 
 #include <algorithm>
@@ -108,7 +109,8 @@ std::optional<std::string> newOverlap(const TSkinElement& a, const TElementRect&
 
 } // namespace
 
-std::vector<RectFinding> CheckElementRects(const ControlRects& controls)
+std::vector<RectFinding> CheckElementRects(const ControlRects& controls,
+                                           std::optional<double> diagonal)
 {
     std::array<TElementRect, SkinElementCount> rects;
     std::transform(SkinElements.begin(), SkinElements.end(), rects.begin(),
@@ -121,6 +123,10 @@ std::vector<RectFinding> CheckElementRects(const ControlRects& controls)
                 break;
             }
         }
+        if (diagonal) {
+            if (auto text = TouchFinding(SkinElements[i], rects[i], *diagonal))
+                findings.push_back({&SkinElements[i], nullptr, std::move(*text)});
+        }
     }
     for (std::size_t i = 0; i < SkinElementCount; ++i) {
         for (std::size_t j = i + 1; j < SkinElementCount; ++j) {
@@ -132,10 +138,10 @@ std::vector<RectFinding> CheckElementRects(const ControlRects& controls)
 }
 
 std::array<std::vector<std::string>, SkinElementCount>
-FindingsByElement(const ControlRects& controls)
+FindingsByElement(const ControlRects& controls, std::optional<double> diagonal)
 {
     std::array<std::vector<std::string>, SkinElementCount> byElement;
-    for (const auto& finding : CheckElementRects(controls)) {
+    for (const auto& finding : CheckElementRects(controls, diagonal)) {
         for (const auto* element : {finding.element, finding.other}) {
             if (element)
                 byElement[static_cast<std::size_t>(element - SkinElements.data())].push_back(

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutTool.h"
 
+#include "layout/DecimalInt32.h"
+#include "layout/DeviceSize.h"
 #include "layout/LayoutCheck.h"
+#include "layout/LayoutDifference.h"
 #include "layout/LayoutFile.h"
 #include "layout/RectTable.h"
 
@@ -23,6 +26,9 @@ constexpr std::string_view Help =
     "  set DATEI ABSCHNITT B H X Y    setzt Breite, Höhe, X und Y eines Elements\n"
     "  reset DATEI                    schreibt das Standard-Layout in die Datei\n"
     "  check DATEI                    meldet, was an den Layout-Werten der Datei auffällt\n"
+    "  check --diagonal ZOLL DATEI    ebenso, und jedes Element, das auf einem Gerät mit dieser\n"
+    "                                 Bildschirmdiagonale (1 bis 20 Zoll, 3.5 oder 3,5) unter\n"
+    "                                 7 mm breit oder hoch ist, mit seiner Größe in mm\n"
     "  diff DATEI1 DATEI2             zeigt die Elemente, deren Rechteck sich unterscheidet,\n"
     "                                 je Zeile: Abschnitt x y cx cy -> x y cx cy\n"
     "  --help                         zeigt diese Hilfe\n"
@@ -36,17 +42,6 @@ struct UsageError
 {
     std::string text;
 };
-
-std::optional<std::int32_t> parseNumber(std::string_view text)
-{
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
-        text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // The layout as show reads it: a file that cannot be read gives zeros and a note on err.
 RectTable readLayout(const std::string& file, std::ostream& err)
@@ -79,7 +74,7 @@ int set(std::span<const std::string> arguments, std::ostream&, std::ostream&)
                          "“ ist kein gespeichertes Element (z. B. route, zoomin, schematic2)"};
     std::array<std::int32_t, 4> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto number = parseNumber(arguments[2 + i]);
+        const auto number = ParseDecimalInt32(arguments[2 + i]);
         if (!number)
             throw UsageError{"„" + arguments[2 + i] +
                              "“ ist keine ganze Zahl mit Vorzeichen (32 Bit)"};
@@ -95,11 +90,22 @@ int reset(std::span<const std::string> arguments, std::ostream&, std::ostream&)
     return 0;
 }
 
+// The file is the last argument; before it may stand "--diagonal ZOLL".
 int check(std::span<const std::string> arguments, std::ostream& out, std::ostream&)
 {
-    const auto findings = CheckLayoutFile(arguments[0]);
+    std::optional<double> diagonal;
+    if (arguments.size() == 3) {
+        if (arguments[0] != "--diagonal")
+            throw UsageError{"unbekannte Option „" + arguments[0] + "“"};
+        diagonal = ParseDiagonal(arguments[1]);
+        if (!diagonal)
+            throw UsageError{"„" + arguments[1] +
+                             "“ ist keine Bildschirmdiagonale von 1 bis 20 Zoll"};
+    }
+    const std::string& file = arguments.back();
+    const auto findings = CheckLayoutFile(file, diagonal);
     for (const auto& finding : findings) {
-        out << arguments[0] << ':';
+        out << file << ':';
         if (finding.line != 0)
             out << finding.line << ':';
         out << ' ' << finding.text << '\n';
@@ -111,16 +117,11 @@ int diff(std::span<const std::string> arguments, std::ostream& out, std::ostream
 {
     const auto before = readLayout(arguments[0], err);
     const auto after = readLayout(arguments[1], err);
-    int status = 0;
-    for (const auto* element : FileOrder()) {
-        const auto a = CurrentRect(before, *element);
-        const auto b = CurrentRect(after, *element);
-        if (a != b) {
-            out << element->Section << ' ' << a << " -> " << b << '\n';
-            status = 1;
-        }
-    }
-    return status;
+    const auto differing = DifferingElements(before, after);
+    for (const auto* element : differing)
+        out << element->Section << ' ' << CurrentRect(before, *element) << " -> "
+            << CurrentRect(after, *element) << '\n';
+    return differing.empty() ? 0 : 1;
 }
 
 struct Command
@@ -128,16 +129,17 @@ struct Command
     std::string_view name;
     std::string_view form; // the call as the usage error shows it
     std::size_t arguments;
-    std::size_t files; // how many of the arguments, from the first, name files
+    std::size_t files;   // how many of the arguments after the option, from the first, name files
+    std::size_t options; // how many arguments may stand before them, as one option with its value
     int (*run)(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 };
 
 constexpr std::array<Command, 5> Commands{{
-    {"show", "show DATEI", 1, 1, show},
-    {"set", "set DATEI ABSCHNITT BREITE HÖHE X Y", 6, 1, set},
-    {"reset", "reset DATEI", 1, 1, reset},
-    {"check", "check DATEI", 1, 1, check},
-    {"diff", "diff DATEI1 DATEI2", 2, 2, diff},
+    {"show", "show DATEI", 1, 1, 0, show},
+    {"set", "set DATEI ABSCHNITT BREITE HÖHE X Y", 6, 1, 0, set},
+    {"reset", "reset DATEI", 1, 1, 0, reset},
+    {"check", "check [--diagonal ZOLL] DATEI", 1, 1, 2, check},
+    {"diff", "diff DATEI1 DATEI2", 2, 2, 0, diff},
 }};
 
 int run(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
@@ -157,9 +159,11 @@ int run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
     const auto command = std::ranges::find(Commands, name, &Command::name);
     if (command == Commands.end())
         throw UsageError{"unbekannter Befehl „" + name + "“"};
-    if (rest.size() != command->arguments)
+    if (rest.size() != command->arguments &&
+        (command->options == 0 || rest.size() != command->arguments + command->options))
         throw UsageError{"erwartet: tarvilo-layout " + std::string(command->form)};
-    if (std::ranges::any_of(rest.first(command->files), &std::string::empty))
+    const std::size_t skipped = rest.size() - command->arguments;
+    if (std::ranges::any_of(rest.subspan(skipped, command->files), &std::string::empty))
         throw UsageError{"der Dateiname ist leer"};
     return command->run(rest, out, err);
 }

@@ -14,6 +14,7 @@ allowed() {
     preview) echo "form selection" ;;
     editing) echo "form selection preview" ;;
     pictures) echo "form selection preview editing dialogs files" ;;
+    overview) echo "dialogs editing files form selection preview" ;;
     *) return 1 ;;
     esac
 }

@@ -145,7 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"set", "", "route", "1", "2", "3", "4"},
                     std::vector<std::string>{"reset", ""}, std::vector<std::string>{"check", ""},
                     std::vector<std::string>{"diff", "", "FILE"},
-                    std::vector<std::string>{"diff", "FILE", ""}));
+                    std::vector<std::string>{"diff", "FILE", ""},
+                    std::vector<std::string>{"check", "--diagonal", "FILE"},
+                    std::vector<std::string>{"check", "--diagonal", "0,9", "FILE"},
+                    std::vector<std::string>{"check", "--diagonal", "20.5", "FILE"},
+                    std::vector<std::string>{"check", "--diagonal", "drei", "FILE"},
+                    std::vector<std::string>{"check", "--diagonal", "3.5", ""},
+                    std::vector<std::string>{"check", "--diagonale", "3.5", "FILE"},
+                    std::vector<std::string>{"check", "FILE", "--diagonal", "3.5"},
+                    std::vector<std::string>{"show", "--diagonal", "3.5", "FILE"}));
 
 struct CheckCase
 {
@@ -220,6 +228,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "[route]\nx=2147483647\ny=2147483647\ncx=2147483647\ncy=0\n",
                   {"1: [route] liegt ganz außerhalb des Bildschirms (240 × 320)."}}),
     [](const testing::TestParamInfo<CheckCase>& param) { return param.param.name; });
+
+TEST(LayoutTool, CheckWithADiagonalAddsTheElementsTooSmallToTouch)
+{
+    TempDir temp;
+    const auto file = temp.file("skin.ini");
+    ASSERT_EQ(run({"reset", file}).status, 0);
+    const std::vector<std::string> atThreeAndAHalf{
+        "31: [zoomwin] Tippfläche 5,3 × 24,0 mm, unter 7 mm.",
+        "41: [to] Tippfläche 40,7 × 4,4 mm, unter 7 mm.",
+        "46: [from] Tippfläche 40,7 × 4,4 mm, unter 7 mm.",
+        "56: [largedummy] Tippfläche 53,3 × 3,3 mm, unter 7 mm.",
+        "61: [menu] Tippfläche 12,7 × 4,4 mm, unter 7 mm.",
+        "66: [info] Tippfläche 7,1 × 4,4 mm, unter 7 mm.",
+        "81: [infobar] Tippfläche 53,3 × 3,3 mm, unter 7 mm."};
+    for (const char* diagonal : {"3.5", "3,5", "3.50"}) {
+        const auto result = run({"check", "--diagonal", diagonal, file});
+        std::vector<std::string> lines;
+        std::istringstream out(result.out);
+        for (std::string line; std::getline(out, line);)
+            lines.push_back(line.substr(file.size() + 1));
+        EXPECT_EQ(lines, atThreeAndAHalf) << diagonal;
+        EXPECT_EQ(result.status, 1);
+    }
+    const auto large = run({"check", "--diagonal", "20", file});
+    EXPECT_EQ(large.out, "");
+    EXPECT_EQ(large.status, 0);
+}
 
 TEST(LayoutTool, HelpAndVersion)
 {

@@ -42,3 +42,14 @@ QString AdoptPictureSizeStep(std::size_t count)
         return QStringLiteral("Größe vom Bild übernehmen");
     return QStringLiteral("Größe vom Bild übernehmen (%1 Elemente)").arg(count);
 }
+
+QString PasteRowsStep(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 Element einfügen")
+                      : QStringLiteral("%1 Elemente einfügen").arg(count);
+}
+
+QString TakeOverStep(const QString& fileName)
+{
+    return QStringLiteral("Aus „%1“ übernehmen").arg(fileName);
+}

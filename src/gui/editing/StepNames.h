@@ -31,3 +31,9 @@ QString GroupMoveStep(std::size_t count);
 
 // "Größe vom Bild übernehmen" for one element, "Größe vom Bild übernehmen (3 Elemente)" for more.
 QString AdoptPictureSizeStep(std::size_t count);
+
+// Values pasted into the element table; count is how many elements they gave rectangles.
+QString PasteRowsStep(std::size_t count);
+
+// "Aus dem Vergleich übernehmen": the rectangles of the file named (without its folder).
+QString TakeOverStep(const QString& fileName);

@@ -27,16 +27,16 @@ QString ElementToolTips::toolTip(std::size_t index) const
         findings.push_back(m_warnings.finding(index).toStdString());
     QString text = QString::fromStdString(
         tarvilo::ElementToolTip(element, tarvilo::CurrentRect(m_previews, element), findings));
-    if (m_furtherLines)
-        if (const QString line = m_furtherLines(index); !line.isEmpty())
-            text += u'\n' + line;
+    for (const LineSource& line : m_lines) {
+        if (const QString added = line(element); !added.isEmpty())
+            text += u'\n' + added;
+    }
     return text;
 }
 
-void ElementToolTips::setFurtherLines(std::function<QString(std::size_t index)> lines)
+void ElementToolTips::addLine(LineSource source)
 {
-    m_furtherLines = std::move(lines);
-    updateAll();
+    m_lines.push_back(std::move(source));
 }
 
 void ElementToolTips::refresh(std::size_t index)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/SkinElements.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class LayoutWarnings;
 class PreviewControls;
@@ -24,12 +27,14 @@ public:
     // The tooltip of the element at that catalogue index.
     QString toolTip(std::size_t index) const;
 
-    // A last line from elsewhere (as the element's picture) for the element at a catalogue index;
-    // empty for none. Gives every tooltip anew.
-    void setFurtherLines(std::function<QString(std::size_t index)> lines);
-
     // Gives every element's controls their tooltip and announces each.
     void updateAll();
+
+    // A further line of an element's tooltip, "" for none.
+    using LineSource = std::function<QString(const tarvilo::TSkinElement&)>;
+
+    // Ends every tooltip from now on with the source's line; updateAll() shows it.
+    void addLine(LineSource source);
 
 signals:
     // The tooltip of the element at that catalogue index is now text.
@@ -40,5 +45,5 @@ private:
 
     PreviewControls& m_previews;
     const LayoutWarnings& m_warnings;
-    std::function<QString(std::size_t index)> m_furtherLines;
+    std::vector<LineSource> m_lines;
 };

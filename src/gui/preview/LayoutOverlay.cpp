@@ -8,7 +8,6 @@
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -35,16 +34,10 @@ std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
 
 LayoutOverlay::LayoutOverlay(const ScreenMapping& mapping, const PreviewControls& previews,
                              const LayoutWarnings& warnings, QWidget* screen, QWidget* below)
-    : QWidget(screen->parentWidget()), m_mapping(mapping), m_previews(previews),
-      m_warnings(warnings), m_screen(screen)
+    : ScreenOverlay(screen, below), m_mapping(mapping), m_previews(previews), m_warnings(warnings)
 {
     setObjectName(QStringLiteral("LayoutOverlay"));
     setAccessibleName(QStringLiteral("Raster, Vorgaben und Hinweise"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(screen->geometry());
-    stackUnder(below);
-    screen->installEventFilter(this);
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls()) {
         if (tarvilo::FindByControl(control) && m_previews.widget(control)->parentWidget() == screen)
             m_controls.push_back(control);
@@ -91,13 +84,6 @@ void LayoutOverlay::updateWarnings()
         return;
     update(frames.xored(m_warningsDrawn));
     m_warningsDrawn = frames;
-}
-
-bool LayoutOverlay::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_screen && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        setGeometry(m_screen->geometry());
-    return QWidget::eventFilter(watched, event);
 }
 
 void LayoutOverlay::paintEvent(QPaintEvent* event)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/preview/ScreenOverlay.h"
 #include "layout/PreviewControl.h"
 
 #include <QRegion>
-#include <QWidget>
 #include <vector>
 
 class LayoutWarnings;
@@ -15,9 +15,8 @@ class ScreenMapping;
 // Drawn over one screen panel, below the selection outline: from PixelGrid::FirstZoom on the grid
 // of the screen's pixels, the default rectangle of every element of the screen as a thin dashed
 // outline while the defaults are shown, and a warning-coloured frame inside every element with a
-// finding while the warnings are shown. It takes no clicks and follows the panel's place and size;
-// it stands beside the panel in its parent, so that the panel keeps exactly its controls.
-class LayoutOverlay : public QWidget
+// finding while the warnings are shown.
+class LayoutOverlay : public ScreenOverlay
 {
     Q_OBJECT
 
@@ -25,9 +24,6 @@ public:
     // An overlay over the screen panel, directly below the widget below (the selection overlay).
     LayoutOverlay(const ScreenMapping& mapping, const PreviewControls& previews,
                   const LayoutWarnings& warnings, QWidget* screen, QWidget* below);
-
-    // The screen panel it lies over.
-    QWidget* screenPanel() const { return m_screen; }
 
     bool defaultsShown() const { return m_defaultsShown; }
 
@@ -39,7 +35,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateWarnings();
@@ -48,7 +43,6 @@ private:
     const ScreenMapping& m_mapping;
     const PreviewControls& m_previews;
     const LayoutWarnings& m_warnings;
-    QWidget* m_screen;
     std::vector<tarvilo::PreviewControl> m_controls; // the controls of elements on this screen
     QRegion m_warningsDrawn;
     bool m_defaultsShown = false;

@@ -25,9 +25,15 @@ void LayoutWarnings::setFurtherFindings(std::function<QString(std::size_t index)
     evaluate();
 }
 
+void LayoutWarnings::setDiagonal(std::optional<double> diagonal)
+{
+    m_diagonal = diagonal;
+    evaluate();
+}
+
 void LayoutWarnings::evaluate()
 {
-    const auto texts = tarvilo::FindingsByElement(m_previews);
+    const auto texts = tarvilo::FindingsByElement(m_previews, m_diagonal);
     bool anyChanged = false;
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
         QStringList lines;

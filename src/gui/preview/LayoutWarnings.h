@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class PreviewControls;
 
@@ -37,6 +38,9 @@ public slots:
     // Evaluates the layout and the further findings again.
     void evaluate();
 
+    // Adds the touch findings for a device of that screen diagonal in inches (nullopt: none).
+    void setDiagonal(std::optional<double> diagonal);
+
 signals:
     // The finding about the element at that catalogue index is now text (empty: none).
     void findingChanged(std::size_t index, const QString& text);
@@ -49,4 +53,5 @@ private:
     std::function<QString(std::size_t index)> m_furtherFindings;
     std::array<QString, tarvilo::SkinElementCount> m_findings;
     bool m_shown = true;
+    std::optional<double> m_diagonal;
 };

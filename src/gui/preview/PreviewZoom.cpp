@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -142,6 +143,11 @@ void PreviewZoom::setBarBelow(QWidget* bar)
     m_barBelow = bar;
 }
 
+void PreviewZoom::setPanelBeside(QWidget* panel)
+{
+    m_panelBeside = panel;
+}
+
 void PreviewZoom::refit()
 {
     fitWindow();
@@ -168,7 +174,11 @@ void PreviewZoom::reveal(const tarvilo::TSkinElement* element)
 QSize PreviewZoom::fittedSize() const
 {
     const bool shown = m_barBelow && !m_barBelow->isHidden();
-    return windowSizeFor(m_factor) + QSize(0, shown ? m_barBelow->sizeHint().height() : 0);
+    const bool beside = m_panelBeside && !m_panelBeside->isHidden();
+    const int separator =
+        m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_window);
+    return windowSizeFor(m_factor) + QSize(beside ? m_panelBeside->width() + separator : 0,
+                                           shown ? m_barBelow->sizeHint().height() : 0);
 }
 
 void PreviewZoom::fitWindow()

@@ -53,6 +53,10 @@ public:
     // A bar below the page, such as the status bar: while it is shown, the window is taller by it.
     void setBarBelow(QWidget* bar);
 
+    // A panel docked right of the page, such as the element table: while it is shown, the window
+    // is wider by it and the dock's separator, so that the page keeps its size and place.
+    void setPanelBeside(QWidget* panel);
+
 public slots:
     // Enlarges the previews factor times (clamped to MinFactor … MaxFactor) and fits the window.
     void setFactor(int factor);
@@ -105,4 +109,5 @@ private:
     bool m_sizeAwaitsCompositor = false;
     int m_factor = MinFactor;
     QWidget* m_barBelow = nullptr;
+    QWidget* m_panelBeside = nullptr;
 };

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/overview/LayoutOverview.h"
+
+#include "gui/form/PreviewControls.h"
+#include "gui/overview/ComparisonCommands.h"
+#include "gui/overview/ComparisonOverlay.h"
+#include "gui/overview/DeviceMenu.h"
+#include "gui/overview/ElementTable.h"
+#include "gui/overview/LayoutComparison.h"
+#include "gui/preview/ElementToolTips.h"
+#include "gui/preview/LayoutWarnings.h"
+
+LayoutOverview::LayoutOverview(const Parts& parts, QWidget* window)
+    : QObject(window), m_parts(parts), m_comparison(new LayoutComparison(parts.previews, this)),
+      m_table(new ElementTable(parts.previews, parts.selection, parts.history, parts.warnings,
+                               *m_comparison, window)),
+      m_commands(new ComparisonCommands(parts.previews, parts.selection, parts.history,
+                                        *m_comparison, window)),
+      m_deviceMenu(new DeviceMenu(window))
+{
+    connect(m_table, &ElementTable::activeEdited, this, &LayoutOverview::activeEdited);
+    connect(m_commands, &ComparisonCommands::activeTakenOver, this, &LayoutOverview::activeEdited);
+    connect(m_deviceMenu, &DeviceMenu::diagonalChanged, this,
+            [this](std::optional<double> diagonal) {
+                m_table->setDiagonal(diagonal);
+                m_parts.warnings.setDiagonal(diagonal);
+                m_parts.toolTips.updateAll();
+            });
+    m_parts.toolTips.addLine([this](const tarvilo::TSkinElement& element) {
+        return m_deviceMenu->sizeLine(tarvilo::CurrentRect(m_parts.previews, element));
+    });
+    m_parts.toolTips.addLine(
+        [this](const tarvilo::TSkinElement& element) { return m_commands->toolTipLine(element); });
+    connect(m_comparison, &LayoutComparison::changed, &m_parts.toolTips,
+            &ElementToolTips::updateAll);
+}
+
+void LayoutOverview::addGhosts(QWidget* screen, QWidget* below)
+{
+    new ComparisonOverlay(m_parts.mapping, m_parts.previews, *m_comparison, screen, below);
+}
