@@ -18,7 +18,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DTARVILO_GUI=OFF -DTARVILO_BUILD_BENCHMARKS=OFF \
+    -DTARVILO_GUI=OFF -DTARVILO_BUILD_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DTARVILO_GTEST_SOURCE_DIR=/usr/src/googletest "${launcher[@]}" >/dev/null
 cmake --build build-windows -j2
 

@@ -34,22 +34,22 @@ struct ArrangeCommandInfo
 {
     ArrangeCommand command;
     ArrangeGroup group;
-    std::string_view menuText; // UTF-8
+    std::string_view menuText; // UTF-8, "&" before the access letter
 };
 
 // Every command once, in the order of ArrangeCommand.
 inline constexpr std::array<ArrangeCommandInfo, 11> ArrangeCommands{{
-    {ArrangeCommand::AlignLeft, ArrangeGroup::Align, "Linke Kanten ausrichten"},
-    {ArrangeCommand::AlignHorizontalCentres, ArrangeGroup::Align, "Horizontal zentrieren"},
-    {ArrangeCommand::AlignRight, ArrangeGroup::Align, "Rechte Kanten ausrichten"},
-    {ArrangeCommand::AlignTop, ArrangeGroup::Align, "Obere Kanten ausrichten"},
-    {ArrangeCommand::AlignVerticalCentres, ArrangeGroup::Align, "Vertikal zentrieren"},
-    {ArrangeCommand::AlignBottom, ArrangeGroup::Align, "Untere Kanten ausrichten"},
-    {ArrangeCommand::DistributeHorizontally, ArrangeGroup::Distribute, "Horizontal verteilen"},
-    {ArrangeCommand::DistributeVertically, ArrangeGroup::Distribute, "Vertikal verteilen"},
-    {ArrangeCommand::SameWidth, ArrangeGroup::MatchSize, "Gleiche Breite"},
-    {ArrangeCommand::SameHeight, ArrangeGroup::MatchSize, "Gleiche Höhe"},
-    {ArrangeCommand::SameSize, ArrangeGroup::MatchSize, "Gleiche Größe"},
+    {ArrangeCommand::AlignLeft, ArrangeGroup::Align, "&Linke Kanten ausrichten"},
+    {ArrangeCommand::AlignHorizontalCentres, ArrangeGroup::Align, "Horizontal &zentrieren"},
+    {ArrangeCommand::AlignRight, ArrangeGroup::Align, "&Rechte Kanten ausrichten"},
+    {ArrangeCommand::AlignTop, ArrangeGroup::Align, "&Obere Kanten ausrichten"},
+    {ArrangeCommand::AlignVerticalCentres, ArrangeGroup::Align, "&Vertikal zentrieren"},
+    {ArrangeCommand::AlignBottom, ArrangeGroup::Align, "&Untere Kanten ausrichten"},
+    {ArrangeCommand::DistributeHorizontally, ArrangeGroup::Distribute, "&Horizontal verteilen"},
+    {ArrangeCommand::DistributeVertically, ArrangeGroup::Distribute, "Vertikal ver&teilen"},
+    {ArrangeCommand::SameWidth, ArrangeGroup::MatchSize, "Gleiche &Breite"},
+    {ArrangeCommand::SameHeight, ArrangeGroup::MatchSize, "Gleiche H&öhe"},
+    {ArrangeCommand::SameSize, ArrangeGroup::MatchSize, "Gleiche &Größe"},
 }};
 
 // The command's row of ArrangeCommands.

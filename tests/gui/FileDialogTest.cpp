@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -91,6 +93,7 @@ private slots:
     void initTestCase();
     void filtersList_data();
     void filtersList();
+    void columnsCanBeRead();
     void eachDialogRemembersItsLastChoice();
     void namesAreTakenAsTyped_data();
     void namesAreTakenAsTyped();
@@ -142,6 +145,31 @@ void FileDialogTest::filtersList()
             QCOMPARE(filterBox(shown)->currentText(), filter);
             // Folders stay listed whatever the filter, as everywhere.
             QTRY_COMPARE(listedNames(shown), names);
+            QTest::keyClick(&shown, Qt::Key_Escape);
+        });
+        QCOMPARE(dialog.execute(), std::nullopt);
+        QVERIFY(answer.given());
+    }
+}
+
+void FileDialogTest::columnsCanBeRead()
+{
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        LayoutFileDialog dialog(mode, nullptr);
+        dialog.remember(QDir(m_dir.path()).filePath(QStringLiteral("layout.ini")));
+        ModalAnswer<QFileDialog> answer([&](QFileDialog& shown) {
+            const auto* tree = shown.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree && tree->isVisible());
+            const QAbstractItemView* view = tree;
+            const QHeaderView* header = tree->header();
+            QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+            // Name, size, type and date: each as wide as its title and entries, all in view.
+            for (int column = 0; column < header->count(); ++column) {
+                QTRY_VERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column) &&
+                                 header->sectionSize(column) >= header->sectionSizeHint(column),
+                             qPrintable(QString::number(column)));
+            }
+            QTRY_VERIFY(header->length() <= view->viewport()->width());
             QTest::keyClick(&shown, Qt::Key_Escape);
         });
         QCOMPARE(dialog.execute(), std::nullopt);

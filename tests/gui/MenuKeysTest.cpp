@@ -6,6 +6,7 @@
 #include "gui/dialogs/MouseAndKeysDialog.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
+#include "gui/editing/NudgeCommand.h"
 #include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
 #include "gui/form/PreviewControls.h"
@@ -107,12 +108,14 @@ class MenuKeysTest : public QObject
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
     void accessLettersAreUnique();
+    void arrangingHasAccessLetters();
     void largeNudgeHasASecondKey_data();
     void largeNudgeHasASecondKey();
     void nudgingNeedsASelection();
     void zoomKeysAndWheel();
     void helpOnF1();
     void helpExplainsEveryMenuKey();
+    void helpSaysHowNudgesMakeOneStep();
 };
 
 void MenuKeysTest::accessLettersAreUnique()
@@ -133,6 +136,21 @@ void MenuKeysTest::accessLettersAreUnique()
             taken.insert(*letter, action->text());
         }
     }
+}
+
+void MenuKeysTest::arrangingHasAccessLetters()
+{
+    TForm1 form;
+    bool seen = false;
+    for (QWidget* menu : menus(form)) {
+        if (menu->accessibleName() != u"Anordnen")
+            continue;
+        seen = true;
+        for (const QAction* action : menu->actions())
+            QVERIFY2(action->isSeparator() || accessLetter(action->text()),
+                     qPrintable(action->text()));
+    }
+    QVERIFY(seen);
 }
 
 void MenuKeysTest::largeNudgeHasASecondKey_data()
@@ -237,6 +255,16 @@ void MenuKeysTest::helpExplainsEveryMenuKey()
     }
     // Undo, zoom, nudging, stepping, selecting, saving again and the help itself.
     QVERIFY(keys > 20);
+}
+
+void MenuKeysTest::helpSaysHowNudgesMakeOneStep()
+{
+    static_assert(NudgeCommand::BurstPause == std::chrono::seconds(1),
+                  "the help gives the pause that ends a burst of nudges as one second");
+    TForm1 form;
+    const QString help = form.helpMenu().dialog()->text()->toPlainText();
+    QVERIFY(help.contains(QStringLiteral("ein einziger Schritt für „Rückgängig“")));
+    QVERIFY(help.contains(QStringLiteral("weniger als eine Sekunde")));
 }
 
 QTEST_MAIN(MenuKeysTest)

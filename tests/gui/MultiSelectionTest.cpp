@@ -94,6 +94,48 @@ struct Selector : ShownWindow
         QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, pressed, from + delta);
     }
 
+    // Presses at the point of the window and moves the held button by delta in four steps, then
+    // releases it. As the second press of a double-click, the press comes at once after a click
+    // there, with Qt's double-click sequence; else the two are far apart in time.
+    void pressTwiceAndDrag(QPoint at, QPoint delta, Qt::KeyboardModifiers modifiers,
+                           bool doubleClick)
+    {
+        QWindow* window = form.windowHandle();
+        if (doubleClick) {
+            using QTestPrivate::qtestMouseButtons;
+            for (const QEvent::Type type :
+                 {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress}) {
+                qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+                qt_handleMouseEvent(window, at, window->mapToGlobal(at), qtestMouseButtons,
+                                    Qt::LeftButton, type, modifiers, ++QTest::lastMouseTimestamp);
+            }
+            QApplication::processEvents();
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, modifiers, at);
+            QTest::mousePress(window, Qt::LeftButton, modifiers, at);
+        }
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, modifiers,
+                              at + delta * i / 4);
+        QTest::mouseRelease(window, Qt::LeftButton, modifiers, at + delta);
+    }
+
+    // Every element's rectangle and the selection, active one last.
+    QStringList state()
+    {
+        QStringList all;
+        for (const tarvilo::TSkinElement& each : tarvilo::SkinElements) {
+            const TElementRect r = tarvilo::CurrentRect(form.previews(), each);
+            all << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(QString::fromLatin1(each.Section))
+                       .arg(r.Width)
+                       .arg(r.Height)
+                       .arg(r.Left)
+                       .arg(r.Top);
+        }
+        return all << selected() << activeSection();
+    }
+
     void place(const Placement& placement)
     {
         for (const Placed& each : placement)
@@ -236,6 +278,8 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void contextMenuCommands();
+    void secondPressOfADoubleClick_data();
+    void secondPressOfADoubleClick();
 };
 
 void MultiSelectionTest::clicks_data()
@@ -738,6 +782,52 @@ void MultiSelectionTest::contextMenuCommands()
     QCOMPARE(editor.selected(), QStringList{});
     for (const QAction* entry : arrange->actions())
         QVERIFY2(!entry->isEnabled() || entry->isSeparator(), qPrintable(entry->text()));
+}
+
+void MultiSelectionTest::secondPressOfADoubleClick_data()
+{
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("an element") << "btn_pan" << QPoint(12, 26) << Qt::KeyboardModifiers();
+    QTest::newRow("the selection, the element added by Ctrl")
+        << "btn_pan" << QPoint(12, 26) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("a handle") << "handle" << QPoint(-20, -15) << Qt::KeyboardModifiers();
+    QTest::newRow("the frame from an empty spot")
+        << "Panel2" << QPoint(100, -50) << Qt::KeyboardModifiers();
+}
+
+void MultiSelectionTest::secondPressOfADoubleClick()
+{
+    QFETCH(QString, at);
+    QFETCH(QPoint, delta);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    // The same gesture twice: its second press as that of a double-click, and long after the
+    // click; the two must end alike, and not where they began.
+    QList<QStringList> ends;
+    QStringList start;
+    for (const bool doubleClick : {true, false}) {
+        Selector editor;
+        QVERIFY(editor.active);
+        editor.select({"routeinfo"});
+        QPoint point;
+        if (at == u"handle") {
+            const QWidget* handle =
+                editor.form.editing().overlays().back()->handle(Qt::LeftEdge | Qt::TopEdge);
+            point = handle->mapTo(&editor.form, handle->rect().center());
+        } else if (at.startsWith(u'P')) {
+            point = editor.onScreen(editor.form.findChild<QWidget*>(at), QPoint(100, 100));
+        } else {
+            point = editor.middle(control(at));
+        }
+        start = editor.state();
+        editor.pressTwiceAndDrag(point, delta, modifiers, doubleClick);
+        ends << editor.state();
+    }
+    QCOMPARE(ends.front(), ends.back());
+    QVERIFY(ends.back() != start);
 }
 
 QTEST_MAIN(MultiSelectionTest)

@@ -104,6 +104,8 @@ private slots:
     void controlsScaledColumnMovesAlong_data();
     void controlsScaledColumnMovesAlong();
     void backToOriginalSizeAsBuilt();
+    void backWhereItStood_data();
+    void backWhereItStood();
     void clickAt300Percent_data();
     void clickAt300Percent();
     void pressMovedOffIsNoClickAt300Percent();
@@ -217,6 +219,44 @@ void ZoomTest::backToOriginalSizeAsBuilt()
     QCOMPARE(zoomed.form.size(), built.form.size());
     QVERIFY(zoomed.form.posy->hasFocus());
     QCOMPARE(shownPreviews(zoomed.form), shownPreviews(built.form));
+}
+
+void ZoomTest::backWhereItStood_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QPoint>("movedByUser"); // at the factor; none when null
+    QTest::addColumn<QPoint>("back");
+
+    // At 200 % the window is 1130 wide: from 900 it would reach beyond the screen's 1800.
+    QTest::newRow("moved onto the screen by the zoom")
+        << QPoint(900, 500) << 2 << QPoint() << QPoint(900, 500);
+    QTest::newRow("not moved by the zoom") << QPoint(50, 60) << 2 << QPoint() << QPoint(50, 60);
+    QTest::newRow("maximised by the zoom") << QPoint(900, 500) << 4 << QPoint() << QPoint(900, 500);
+    QTest::newRow("moved by the user meanwhile")
+        << QPoint(900, 500) << 2 << QPoint(100, 120) << QPoint(100, 120);
+}
+
+void ZoomTest::backWhereItStood()
+{
+    QFETCH(QPoint, start);
+    QFETCH(int, factor);
+    QFETCH(QPoint, movedByUser);
+    QFETCH(QPoint, back);
+
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    form.move(start);
+    QTRY_COMPARE(form.frameGeometry().topLeft(), start);
+    form.zoom().setFactor(factor);
+    if (!movedByUser.isNull()) {
+        form.move(movedByUser);
+        QTRY_COMPARE(form.frameGeometry().topLeft(), movedByUser);
+    }
+    form.zoom().setFactor(1);
+
+    QTRY_COMPARE(form.frameGeometry().topLeft(), back);
+    QCOMPARE(form.size(), form.zoom().windowSizeFor(1));
 }
 
 void ZoomTest::clickAt300Percent_data()
@@ -408,7 +448,8 @@ void ZoomTest::outlineFollowsZoom_data()
     // routeinfo stands on the schematic screen, zoomin on the map screen, to on both.
     for (const char* section : {"routeinfo", "zoomin", "to"}) {
         for (const auto& [way, commands] : ways)
-            QTest::addRow("%s, %s", section, way) << 1 << commands << section;
+            QTest::newRow((QByteArray(section) + ", " + way).constData())
+                << 1 << commands << section;
         QTest::addRow("%s, --zoom 3", section) << 3 << QStringList() << section;
         QTest::addRow("%s, --zoom 3, Ctrl+0", section) << 3 << QStringList{"Ctrl+0"} << section;
     }

@@ -4,7 +4,9 @@
 # drives the program through weston's window with keys and the pointer. Zooms in until the window
 # is maximised and back by every way: Ctrl++ twice and Ctrl+- and Ctrl+0, the menu's 400 % and
 # 100 %, weston's own maximising and then Ctrl++ and Ctrl+0, and --zoom 3 and Ctrl+0; after each
-# step the program still runs and the window has the size it should. At 300 % an element is
+# step the program still runs and the window has the size it should. Before, the window is moved
+# to the output's corners, and the context menu and its submenu opened near each edge of the
+# output stay on it. At 300 % an element is
 # dragged and the layout saved and checked. The window's sizes are read from the Wayland
 # messages the program sends, which WAYLAND_DEBUG prints.
 # Usage: wayland_test.sh TARVILO   (X screen larger than 1400 × 1000)
@@ -115,6 +117,99 @@ end_program() {
     pid=
 }
 
+# The last place on a surface where the program saw the pointer, as X Y.
+pointer_place() {
+    grep 'wl_pointer@[0-9]*\.\(enter\|motion\)' "$log" | tail -n 1 |
+        sed 's/.*, \([0-9-]*\)\.[0-9]*, \([0-9-]*\)\.[0-9]*)$/\1 \2/'
+}
+
+# Sets wx, wy to where the main window's surface stands on the output, found by moving the pointer
+# over the output until the window sees it.
+find_window() {
+    for y in 100 300 500 700 900; do
+        for x in 100 300 500 700 900 1100 1300; do
+            seen=$(pointer_events)
+            xdotool mousemove --window "$window" "$x" "$y"
+            sleep 0.2
+            if more_pointer_events "$seen"; then
+                sleep 0.3
+                # shellcheck disable=SC2046 # two numbers, split on purpose
+                set -- $(pointer_place)
+                wx=$((x - $1))
+                wy=$((y - $2))
+                return
+            fi
+        done
+    done
+    fail "the window is nowhere on the output"
+}
+
+# Moves the main window by DX, DY with weston's Super+drag and finds it again.
+move_window() {
+    xdotool mousemove --window "$window" $((wx + 300)) $((wy + 150)) keydown super mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$window" $((wx + 300 + $1 * step / 6)) \
+            $((wy + 150 + $2 * step / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1 keyup super
+    # What the program heard during the move is over before it is asked where the pointer is.
+    sleep 1
+    find_window
+}
+
+# How many menus the program has opened: popups that take the pointer and keys, placed.
+menus_opened() {
+    grep -c 'xdg_popup@[0-9]*\.configure' "$log"
+}
+
+more_menus() {
+    [ "$(menus_opened)" -gt "$1" ]
+}
+
+# The last menu's place in its parent, as X Y.
+last_menu() {
+    menu=$(sed -n 's/.*-> \(xdg_popup@[0-9]*\)\.grab(.*/\1/p' "$log" | tail -n 1)
+    grep "$menu\.configure" "$log" | tail -n 1 |
+        sed 's/.*configure(\([0-9-]*\), \([0-9-]*\), .*/\1 \2/'
+}
+
+# Right-clicks at X, Y of the main window, opens the submenu "Anordnen" of the context menu and
+# closes both.
+context_menu_at() {
+    point_at $((wx + $1)) $((wy + $2))
+    menus=$(menus_opened)
+    xdotool click 3
+    within_a_minute more_menus "$menus" || fail "no context menu at $1, $2"
+    # shellcheck disable=SC2046 # two numbers, split on purpose
+    set -- $(last_menu)
+    # The second entry, "Anordnen", 22 pixels high.
+    point_at $((wx + $1 + 40)) $((wy + $2 + 33))
+    menus=$(menus_opened)
+    xdotool click 1
+    within_a_minute more_menus "$menus" || fail "no submenu"
+    keys Escape Escape
+}
+
+# Fails unless every menu the program opened after line LINE of its messages lay wholly on the
+# output: each popup placed from its parent surface's place, the main window's surface at wx, wy.
+menus_on_output() {
+    tail -n +$(($1 + 1)) "$log" | sed -n 's/.*\(xdg_surface@[0-9]*\)\.get_popup(new id \(xdg_popup@[0-9]*\), \(xdg_surface@[0-9]*\).*/get \1 \2 \3/p
+s/.*-> \(xdg_popup@[0-9]*\)\.grab(.*/grab \1/p
+s/.*\(xdg_popup@[0-9]*\)\.configure(\([0-9-]*\), \([0-9-]*\), \([0-9]*\), \([0-9]*\)).*/place \1 \2 \3 \4 \5/p' |
+        awk -v main="$surface" -v wx="$wx" -v wy="$wy" -v width="$output_width" \
+            -v height="$output_height" '
+            BEGIN { x[main] = wx; y[main] = wy }
+            $1 == "get" { own[$3] = $2; parent[$3] = $4; menu[$3] = 0 }
+            $1 == "grab" { menu[$2] = 1 }
+            $1 == "place" && menu[$2] {
+                s = own[$2]; x[s] = x[parent[$2]] + $3; y[s] = y[parent[$2]] + $4
+                printf "menu at %d, %d, %d × %d\n", x[s], y[s], $5, $6
+                if (x[s] < 0 || y[s] < 0 || x[s] + $5 > width || y[s] + $6 > height) bad = 1
+            }
+            END { exit bad }' || fail "a menu lies off the output"
+}
+
 maximised="${output_width}×${output_height}"
 
 start
@@ -122,6 +217,25 @@ within_a_minute size_is_set || fail "the window takes no size"
 normal=$(window_size)
 echo "100 %: $normal"
 [ "$normal" != "$maximised" ] || fail "maximised at 100 %"
+
+# The context menu and its submenu near each edge of the output: the window moved to its bottom
+# right corner and then to its top left one.
+find_window
+width=${normal%×*}
+height=${normal#*×}
+move_window $((output_width - width - wx)) $((output_height - height - wy))
+echo "window at $wx, $wy"
+mark=$(wc -l <"$log")
+context_menu_at $((width - 18)) 200
+context_menu_at 100 $((height - 18))
+menus_on_output "$mark"
+move_window $((-wx)) $((-wy))
+echo "window at $wx, $wy"
+mark=$(wc -l <"$log")
+context_menu_at 16 200
+context_menu_at 100 60
+menus_on_output "$mark"
+! grep -q 'setGrabPopup' "$log" || fail "a submenu opens from another menu than the one open"
 
 keys ctrl+plus
 expect_size "Ctrl++, 200 %" "$maximised"

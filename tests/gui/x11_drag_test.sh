@@ -3,8 +3,8 @@
 # Starts the real program with a layout file on the X display of xvfb-run, drags zoomin on the map
 # screen with the mouse by 60 pixels to the left and 40 down, saves the layout into a new file
 # through "&Speichern" and checks that the file holds zoomin's new place; then applies a value
-# typed while a second drag is held and undoes both, saving after each; then ends the program by
-# "&Beenden".
+# typed while a second drag is held and undoes both, saving after each; drags zoomin by the second
+# press of a double-click; then ends the program by "&Beenden".
 # Usage: x11_drag_test.sh TARVILO
 set -u
 tarvilo=$1
@@ -46,6 +46,15 @@ expect_saved "$folder/applied.ini" zoomin "[zoomin] x=48 y=35 cx=20 cy=74 " \
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+b r alt+b r
 expect_saved "$folder/undone.ini" zoomin "[zoomin] x=48 y=35 cx=132 cy=74 " "both undone"
+
+# A click on zoomin and 150 ms later a press there and a drag: the press, the second of a
+# double-click, drags as any other.
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" $((x - 60)) $((y + 40)) click 1
+sleep 0.15
+drag_in_steps $((x - 60)) $((y + 40)) 12 26
+expect_saved "$folder/double.ini" zoomin "[zoomin] x=48 y=35 cx=144 cy=100 " \
+    "dragged by the second press of a double-click"
 
 end_through_menu
 echo "dragged, saved and ended"

@@ -191,17 +191,17 @@ TEST(Arrangement, MenuTextsMinimumsAndUndoSteps)
         std::string undo;
     };
     const std::vector<Row> expected{
-        {"Linke Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"Horizontal zentrieren", 2, "3 Elemente ausrichten"},
-        {"Rechte Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"Obere Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"Vertikal zentrieren", 2, "3 Elemente ausrichten"},
-        {"Untere Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"Horizontal verteilen", 3, "3 Elemente verteilen"},
-        {"Vertikal verteilen", 3, "3 Elemente verteilen"},
-        {"Gleiche Breite", 2, "3 Elemente angleichen"},
-        {"Gleiche Höhe", 2, "3 Elemente angleichen"},
-        {"Gleiche Größe", 2, "3 Elemente angleichen"},
+        {"&Linke Kanten ausrichten", 2, "3 Elemente ausrichten"},
+        {"Horizontal &zentrieren", 2, "3 Elemente ausrichten"},
+        {"&Rechte Kanten ausrichten", 2, "3 Elemente ausrichten"},
+        {"&Obere Kanten ausrichten", 2, "3 Elemente ausrichten"},
+        {"&Vertikal zentrieren", 2, "3 Elemente ausrichten"},
+        {"&Untere Kanten ausrichten", 2, "3 Elemente ausrichten"},
+        {"&Horizontal verteilen", 3, "3 Elemente verteilen"},
+        {"Vertikal ver&teilen", 3, "3 Elemente verteilen"},
+        {"Gleiche &Breite", 2, "3 Elemente angleichen"},
+        {"Gleiche H&öhe", 2, "3 Elemente angleichen"},
+        {"Gleiche &Größe", 2, "3 Elemente angleichen"},
     };
     ASSERT_EQ(ArrangeCommands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -4,7 +4,11 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace {
 
@@ -47,6 +51,29 @@ LayoutFileDialog::LayoutFileDialog(AcceptMode mode, QWidget* parent) : QFileDial
     // run; nothing is to be remembered from one run to the next.
     m_folder = QDir::currentPath();
     m_filter = layoutFilters().front();
+    // Qt opens its dialog too narrow for the details of the files: as each folder comes in, the
+    // columns take the width their entries need, and the dialog grows to show them all.
+    if (const auto* files = findChild<QFileSystemModel*>())
+        connect(files, &QFileSystemModel::directoryLoaded, this, &LayoutFileDialog::fitColumns);
+}
+
+void LayoutFileDialog::fitColumns()
+{
+    auto* tree = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return;
+    // The tree view hides the width its entries need, which every item view tells.
+    QAbstractItemView* view = tree;
+    QHeaderView* header = tree->header();
+    // The name keeps at least the width Qt gives it; the last column stretches over the rest.
+    for (int column = 1; column < header->count(); ++column)
+        tree->resizeColumnToContents(column);
+    header->resizeSection(0, std::max(header->sectionSize(0), view->sizeHintForColumn(0)));
+    int wanted = tree->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < header->count(); ++column)
+        wanted += std::max(header->sectionSize(column), view->sizeHintForColumn(column));
+    if (const int missing = wanted - view->viewport()->width(); missing > 0)
+        resize(width() + missing, height());
 }
 
 std::optional<QString> LayoutFileDialog::execute()

@@ -33,6 +33,9 @@ public:
     void done(int result) override;
 
 private:
+    // Gives the columns of the details the width their entries need, widening the dialog so
+    // that all show.
+    void fitColumns();
     void restoreRemembered();
     QLineEdit* nameField() const;
 

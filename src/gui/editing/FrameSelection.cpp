@@ -28,7 +28,9 @@ void FrameSelection::watch(QWidget* widget)
 bool FrameSelection::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    // The second press of a double-click comes as an event of its own; it presses as any other.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         return press(static_cast<QWidget*>(watched), static_cast<QMouseEvent&>(*event));
     case QEvent::MouseMove:
         if (!m_overlay)

@@ -4,15 +4,17 @@
 #include "gui/editing/MirroredAction.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/selection/ElementSelection.h"
+#include "widgets/PopupInWindow.h"
 
 #include <QContextMenuEvent>
 
 PreviewContextMenu::PreviewContextMenu(const PreviewControls& previews,
-                                       const ElementSelection& selection, QWidget* parent)
-    : QMenu(parent), m_previews(previews), m_selection(selection)
+                                       const ElementSelection& selection, QWidget* window)
+    : QMenu(window), m_previews(previews), m_selection(selection)
 {
     setObjectName(QStringLiteral("PreviewContextMenu"));
     setAccessibleName(QStringLiteral("Auswahl"));
+    new PopupInWindow(this, window);
 }
 
 void PreviewContextMenu::watch(QWidget* widget)
@@ -32,6 +34,7 @@ QMenu* PreviewContextMenu::addCommands(const QMenu& commands)
     // A child of this menu, so that it opens as this menu's submenu wherever popups are nested.
     QMenu* submenu = new QMenu(commands.title(), this);
     submenu->setAccessibleName(commands.accessibleName());
+    new PopupInWindow(submenu, parentWidget());
     for (QAction* command : commands.actions())
         submenu->addAction(new MirroredAction(command, submenu));
     addMenu(submenu);

@@ -12,14 +12,16 @@ class PreviewControls;
 // right-click on a control first selects its element as a click does, unless the element is
 // selected already, which keeps the selection; a right-click on an empty spot of a screen opens
 // it for the selection as it is. Its entries are its own, standing for commands of the window's
-// menus, so that they are placed, shown and announced as entries of this menu.
+// menus, so that they are placed, shown and announced as entries of this menu. Where the platform
+// keeps the window's place to itself, the menu and its submenus open inside the window.
 class PreviewContextMenu : public QMenu
 {
     Q_OBJECT
 
 public:
+    // The context menu of the previews of the window.
     PreviewContextMenu(const PreviewControls& previews, const ElementSelection& selection,
-                       QWidget* parent = nullptr);
+                       QWidget* window);
 
     // Opens the menu on right-clicks on the widget: a preview control, a screen panel or its
     // background picture.

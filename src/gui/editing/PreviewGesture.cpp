@@ -60,7 +60,9 @@ bool PreviewGesture::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (event->type()) {
+    // The second press of a double-click comes as an event of its own; it presses as any other.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         return press(static_cast<QWidget*>(watched), static_cast<QMouseEvent&>(*event));
     case QEvent::MouseMove:
         return watched == m_source && move(static_cast<QMouseEvent&>(*event));

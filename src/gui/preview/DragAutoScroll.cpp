@@ -63,7 +63,9 @@ bool DragAutoScroll::isWatched(const QObject* object) const
 bool DragAutoScroll::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    // The second press of a double-click comes as an event of its own; it presses as any other.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (isWatched(watched))
             m_pressedAt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         break;

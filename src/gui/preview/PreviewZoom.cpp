@@ -57,6 +57,10 @@ void PreviewZoom::setFactor(int factor)
     factor = std::clamp(factor, MinFactor, MaxFactor);
     if (factor == m_factor)
         return;
+    if (m_factor == MinFactor) {
+        m_placeBeforeZoom = m_window.frameGeometry().topLeft();
+        m_placeByZoom = *m_placeBeforeZoom;
+    }
     emit factorAboutToChange();
     m_factor = factor;
     layOutPage();
@@ -243,12 +247,20 @@ void PreviewZoom::takeSize()
     m_window.resize(fittedSize());
     if (!m_window.isVisible() || !PlacesOwnWindows())
         return;
+    QRect placed = m_window.frameGeometry();
+    // Back at its built size, the window returns where it stood before the zoom moved it, unless
+    // the user has moved it since.
+    if (m_factor == MinFactor && m_placeBeforeZoom) {
+        if (placed.topLeft() == m_placeByZoom)
+            placed.moveTopLeft(*m_placeBeforeZoom);
+        m_placeBeforeZoom.reset();
+    }
     // Grown where it stands, the window may reach beyond the screen: it moves back onto it.
     const QRect available = m_window.screen()->availableGeometry();
-    QRect placed = m_window.frameGeometry();
     placed.moveRight(std::min(placed.right(), available.right()));
     placed.moveBottom(std::min(placed.bottom(), available.bottom()));
     placed.moveLeft(std::max(placed.left(), available.left()));
     placed.moveTop(std::max(placed.top(), available.top()));
     m_window.move(placed.topLeft());
+    m_placeByZoom = placed.topLeft();
 }

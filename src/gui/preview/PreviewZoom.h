@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class PinnedColumn;
@@ -105,6 +106,9 @@ private:
     PinnedColumn* m_column;
     QSize m_designWindowSize;
     QScrollArea* m_scroller = nullptr;
+    // Where the window stood before the factor left 1, and where the zoom last put it.
+    std::optional<QPoint> m_placeBeforeZoom;
+    QPoint m_placeByZoom;
     bool m_maximisedForZoom = false;
     bool m_sizeAwaitsCompositor = false;
     int m_factor = MinFactor;
