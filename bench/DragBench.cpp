@@ -2,11 +2,14 @@
 // Drags zoomin (48 × 35) across the map screen and back in 1,000 pointer steps through the main
 // window, as the mouse would, and prints the time per step, painting included, at the zoom factor
 // given (1 to 4, 1 without). With "all", every element is first placed in a block in the middle
-// of the screens and selected, so that the drag moves all twenty together.
-// Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR] [all]
+// of the screens and selected, so that the drag moves all twenty together. With "pictures",
+// every element shows a skin picture of its size and a screenshot lies under each screen.
+// Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR] [all] [pictures]
+#include "SkinPictureFiles.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
@@ -14,7 +17,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +39,26 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SetUpApplication(application);
     const int factor = argc > 1 ? std::atoi(argv[1]) : 1;
-    const bool all = argc > 2 && std::strcmp(argv[2], "all") == 0;
+    const auto given = [argc, argv](const char* word) {
+        return std::any_of(argv + std::min(argc, 2), argv + argc, [word](const char* argument) {
+            return std::strcmp(argument, word) == 0;
+        });
+    };
+    const bool all = given("all");
+    const bool pictures = given("pictures");
     TForm1 form;
+    QTemporaryDir folder;
+    if (pictures) {
+        const QString screenshot = folder.filePath(QStringLiteral("screen.png"));
+        if (!WriteElementPictures(folder.path()) ||
+            !PatternPicture(QSize(480, 640)).save(screenshot) ||
+            !form.skinPictures()
+                 .choose({.folder = folder.path(),
+                          .mapPicture = screenshot,
+                          .schematicPicture = screenshot})
+                 .isEmpty())
+            return 1;
+    }
     form.zoom().setFactor(factor);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -80,9 +103,10 @@ int main(int argc, char** argv)
 
     const double perStep = milliseconds / Steps;
     const double goal = form.zoom().factor() == 1 ? GoalMilliseconds : ZoomedGoalMilliseconds;
-    std::printf("zoom %d %%, %s: drag steps %d, controls moved %d times, total %.1f ms, per step "
+    std::printf("zoom %d %%, %s%s: drag steps %d, controls moved %d times, total %.1f ms, per step "
                 "%.3f ms (goal under %.1f ms): %s\n",
-                form.zoom().factor() * 100, all ? "all 20 elements" : "zoomin alone", Steps, moves,
-                milliseconds, perStep, goal, perStep < goal ? "met" : "MISSED");
+                form.zoom().factor() * 100, all ? "all 20 elements" : "zoomin alone",
+                pictures ? ", skin pictures" : "", Steps, moves, milliseconds, perStep, goal,
+                perStep < goal ? "met" : "MISSED");
     return 0;
 }

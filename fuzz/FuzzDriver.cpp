@@ -26,19 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 constexpr std::size_t MaxInputSize = 256 * 1024;
-constexpr const char* FailureFile = "fuzz_ini-failure.bin";
+
+// The name of the fuzz target, and the file its failing input is saved in.
+std::string g_target = "fuzz";
+std::string g_failureFile = "fuzz-failure.bin";
 
 // The input under test, saved by the abort handler so that a failure can be replayed.
 std::string g_input;
 
 extern "C" void saveInput(int signal)
 {
-    const int fd = ::open(FailureFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(g_failureFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
         (void)!::write(fd, g_input.data(), g_input.size());
         ::close(fd);
     }
-    constexpr std::string_view note = "fuzz_ini: the failing input is in fuzz_ini-failure.bin\n";
+    const std::string note = g_target + ": the failing input is in " + g_failureFile + "\n";
     (void)!::write(STDERR_FILENO, note.data(), note.size());
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -159,8 +162,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    g_target = std::filesystem::path(argv[0]).filename().string();
+    g_failureFile = g_target + "-failure.bin";
     if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: fuzz_ini CORPUS_FOLDER [MUTATIONS [OUTPUT_FOLDER]]\n");
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER [MUTATIONS [OUTPUT_FOLDER]]\n",
+                     g_target.c_str());
         return 2;
     }
     const long mutations = argc >= 3 ? std::strtol(argv[2], nullptr, 10) : 20000;
@@ -186,7 +192,7 @@ int main(int argc, char** argv)
                         17));
     }
     if (seeds.empty()) {
-        std::fprintf(stderr, "fuzz_ini: no seed files in %s\n", argv[1]);
+        std::fprintf(stderr, "%s: no seed files in %s\n", g_target.c_str(), argv[1]);
         return 1;
     }
 
@@ -201,6 +207,7 @@ int main(int argc, char** argv)
     }
     for (long i = 0; i < mutations; ++i)
         run(mutator.next());
-    std::printf("fuzz_ini: %zu seeds and %ld mutated inputs checked\n", seeds.size(), mutations);
+    std::printf("%s: %zu seeds and %ld mutated inputs checked\n", g_target.c_str(), seeds.size(),
+                mutations);
     return 0;
 }

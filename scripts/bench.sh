@@ -8,8 +8,9 @@
 # `cat FILE > /dev/null`, and `tarvilo-layout reset` within 1.1x of safe_save_floor (read in
 # 1 MiB pieces, write a new file, fsync, rename, fsync the folder), on each.
 # Then the most memory show and reset take, on 1 MB and 64 MB files. Last, the time per step of
-# dragging an element through the window at 100 % (under 2 ms) and at 400 % (under 4 ms), and
-# the memory that the undo history takes per step.
+# dragging an element through the window at 100 % (under 2 ms) and at 400 % (under 4 ms, also
+# with skin pictures), loading a folder of skin pictures (under 50 ms) and refusing a picture that
+# claims a huge size (under 1 s), and the memory that the undo history takes per step.
 # Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5; TARVILO_BENCH_RUNS sets
 # the runs of each whole process (default 21), whose medians are compared.
 set -euo pipefail
@@ -135,13 +136,19 @@ for shape in $shapes; do
 done
 
 # Dragging an element across the map screen through the window, offscreen, at 100 % and 400 %,
-# and all twenty elements together at 400 %: time per step.
+# and all twenty elements together at 400 %: time per step; at 400 % also with a skin picture on
+# every element and a screenshot under both screens.
 echo
-cmake --build "$build" --target drag_bench -j 2 >/dev/null
+cmake --build "$build" --target drag_bench picture_folder_bench -j 2 >/dev/null
 for factor in 1 4; do
     QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" "$factor"
 done
 QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" 4 all
+QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" 4 pictures
+
+# Loading a folder of twenty skin pictures, and refusing one that claims 30,000 × 30,000 pixels.
+echo
+QT_QPA_PLATFORM=offscreen "$build/bin/picture_folder_bench"
 
 # The undo history's memory per step.
 echo

@@ -4,6 +4,7 @@
 #include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
 #include "gui/files/FileNameBytes.h"
+#include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
 #include "layout/Screens.h"
 #include "layout/WriteErrorCause.h"
@@ -31,6 +32,13 @@ struct Options
     const QCommandLineOption render;
     const QCommandLineOption scale;
     const QCommandLineOption zoom;
+    const QCommandLineOption pictures;
+    const QCommandLineOption mapPicture;
+    const QCommandLineOption schematicPicture;
+    const QCommandLineOption outlines;
+
+    // The skin pictures that the parsed arguments ask for.
+    PictureChoice pictureChoice() const;
 };
 
 // The whole number from 1 to highest that text is, or nothing.
@@ -60,13 +68,26 @@ Options::Options()
            QStringLiteral("Öffnet das Fenster mit den Vorschauen um den Faktor <N> (1 bis %1) "
                           "vergrößert.")
                .arg(PreviewZoom::MaxFactor),
-           QStringLiteral("N"), QStringLiteral("1"))
+           QStringLiteral("N"), QStringLiteral("1")),
+      pictures(QStringLiteral("pictures"),
+               QStringLiteral("Zeigt auf jedem Element das Bild seines Namens aus dem Ordner "
+                              "<Ordner> (wie „zoomin.png“), wie „Bilder aus Ordner …“."),
+               QStringLiteral("Ordner")),
+      mapPicture(QStringLiteral("map-picture"),
+                 QStringLiteral("Zeigt das Bild <Datei> unter der Kartenansicht."),
+                 QStringLiteral("Datei")),
+      schematicPicture(QStringLiteral("schematic-picture"),
+                       QStringLiteral("Zeigt das Bild <Datei> unter der Schemaansicht."),
+                       QStringLiteral("Datei")),
+      outlines(QStringLiteral("outlines"),
+               QStringLiteral("Zeichnet die Elemente nur als Rahmen, wie „Elemente nur als "
+                              "Rahmen“."))
 {
     parser.setApplicationDescription(
         QStringLiteral("Tarvilo bearbeitet Skin-Layouts für den Mobile Navigator|4. Ohne "
                        "Optionen öffnet es sein Fenster, mit der Layout-Datei geladen wie mit "
                        "„Öffnen“."));
-    parser.addOptions({render, scale, zoom});
+    parser.addOptions({render, scale, zoom, pictures, mapPicture, schematicPicture, outlines});
     parser.addPositionalArgument(
         QStringLiteral("Datei"),
         QStringLiteral("Layout-Datei, geladen wie mit „Öffnen“; ohne sie gelten die eingebauten "
@@ -111,20 +132,31 @@ bool writeFile(const QByteArray& name, const QByteArray& bytes, std::error_code&
     return false;
 }
 
+PictureChoice Options::pictureChoice() const
+{
+    return {.folder = parser.value(pictures),
+            .mapPicture = parser.value(mapPicture),
+            .schematicPicture = parser.value(schematicPicture),
+            .outlines = parser.isSet(outlines)};
+}
+
 } // namespace
 
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
 {
     Options options;
     QCommandLineParser& parser = options.parser;
-    const auto windowOption = [](const QString& name) { return name == u"zoom"; };
+    const auto windowOption = [](const QString& name) {
+        return name == u"zoom" || name == u"pictures" || name == u"map-picture" ||
+               name == u"schematic-picture" || name == u"outlines";
+    };
     if (!parser.parse(arguments) || !std::ranges::all_of(parser.optionNames(), windowOption))
         return std::nullopt;
     const QStringList files = parser.positionalArguments();
     const std::optional<int> zoom = factorIn(parser.value(options.zoom), PreviewZoom::MaxFactor);
     if (files.size() > 1 || !zoom)
         return std::nullopt;
-    return WindowStart{files.value(0), *zoom};
+    return WindowStart{files.value(0), *zoom, options.pictureChoice()};
 }
 
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -184,6 +216,11 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return ExitFailure;
         }
     }
+    const QStringList pictureErrors = form.skinPictures().choose(options.pictureChoice());
+    for (const QString& error : pictureErrors)
+        complain(error);
+    if (!pictureErrors.isEmpty())
+        return ExitFailure;
     // Written by the bytes of the name, which QImage::save() would take for text.
     QByteArray png;
     QBuffer buffer(&png);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/pictures/PictureChoice.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,10 +21,12 @@ struct WindowStart
 {
     QString layoutFile;
     int zoom = 1;
+    PictureChoice pictures;
 };
 
 // Judges the arguments (the program name first) before the application object exists: no
-// argument, or one file name, alone or with --zoom N (1 to 4), starts the main window; returns
+// argument, or one file name, alone or with --zoom N (1 to 4) and the skin pictures (--pictures
+// DIR, --map-picture FILE, --schematic-picture FILE, --outlines), starts the main window; returns
 // nothing for every other call (another option of the program, an unknown option, a bad zoom
 // factor, more than one file), which RunCommandLine() then handles without a window.
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
@@ -30,8 +34,9 @@ std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
 // Runs the mode that the arguments (the program name first) ask for, without any window: --help
 // and --version print to out (--help-all, with Qt's own options, prints through Qt to standard
 // output and ends the program); --render OUT.png [FILE] draws the two screen previews with the
-// layout of FILE (the defaults without it), enlarged by --scale N (1 to 8). Returns ExitSuccess,
-// ExitFailure after a one-line German message on err when FILE cannot be read or the picture
-// cannot be written (no picture then), or ExitBadArguments after a one-line German message on err.
-// Needs an application object set up by SetUpApplication().
+// layout of FILE (the defaults without it) and the skin pictures asked for, enlarged by --scale N
+// (1 to 8). Returns ExitSuccess, ExitFailure after a one-line German message on err each when FILE
+// or a skin picture cannot be read or the picture cannot be written (no PNG then), or
+// ExitBadArguments after a one-line German message on err. Needs an application object set up by
+// SetUpApplication().
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -8,10 +8,12 @@
 #include "app/DisplayGuard.h"
 #include "gui/Unit1.h"
 #include "gui/files/FileNameBytes.h"
+#include "gui/pictures/SkinPicturesMenu.h"
 #include "gui/preview/PreviewZoom.h"
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -52,6 +54,8 @@ int main(int argc, char* argv[])
         form.openLayoutFile(start->layoutFile);
     form.zoom().setFactor(start->zoom);
     form.show();
+    // After the window is shown, which is where a picture that cannot be read is told.
+    QTimer::singleShot(0, &form, [&form, &start] { form.picturesMenu().choose(start->pictures); });
     const int status = QApplication::exec();
     Form1 = nullptr;
     return status;

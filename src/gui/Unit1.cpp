@@ -6,6 +6,7 @@
 #include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/SaveLayout.h"
+#include "gui/editing/ArrangeMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
@@ -28,6 +29,10 @@
 #include "gui/overview/DeviceMenu.h"
 #include "gui/overview/ElementTable.h"
 #include "gui/overview/LayoutOverview.h"
+#include "gui/pictures/PictureDrops.h"
+#include "gui/pictures/PicturesOnPreviews.h"
+#include "gui/pictures/SkinPictures.h"
+#include "gui/pictures/SkinPicturesMenu.h"
 #include "gui/preview/DragAutoScroll.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/ElementToolTips.h"
@@ -195,12 +200,12 @@ void TForm1::createView()
     connect(m_viewMenu->showWarnings, &QAction::toggled, m_warnings, &LayoutWarnings::setShown);
     connect(m_warnings, &LayoutWarnings::findingChanged, &m_editing->menu(),
             &ElementMenu::showFinding);
-    auto* toolTips = new ElementToolTips(*m_previews, *m_warnings, this);
-    connect(toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
+    m_toolTips = new ElementToolTips(*m_previews, *m_warnings, this);
+    connect(m_toolTips, &ElementToolTips::toolTipChanged, &m_editing->menu(),
             &ElementMenu::showToolTip);
-    toolTips->updateAll();
+    m_toolTips->updateAll();
     m_overview = new LayoutOverview(
-        {*m_previews, *m_selection, *m_history, *m_warnings, *toolTips, m_editing->mapping()},
+        {*m_previews, *m_selection, *m_history, *m_warnings, *m_toolTips, m_editing->mapping()},
         this);
     auto* dragScroll = new DragAutoScroll(this);
     for (QWidget* screen : {Panel3, Panel2})
@@ -226,6 +231,8 @@ void TForm1::createView()
         m_statusBar->setVisible(shown);
         m_zoom->refit();
     });
+    // The comparison's entry stays the last of the context menu.
+    createPictures();
     createOverview();
 }
 
@@ -247,6 +254,36 @@ void TForm1::createOverview()
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->addPermanentWidget(comparison.statusLabel());
     connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
+}
+
+void TForm1::createPictures()
+{
+    m_pictures = new SkinPictures(this);
+    auto* shown =
+        new PicturesOnPreviews(*m_pictures, *m_previews, {Panel3, Image1}, {Panel2, Image2}, this);
+    m_picturesMenu = new SkinPicturesMenu(*m_pictures, *m_previews, *m_selection, *m_history, this);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addMenu(m_picturesMenu);
+    m_editing->menu().insertAction(m_selectionCommands->arrangeMenu().menuAction(),
+                                   m_picturesMenu->adoptSize);
+    PreviewContextMenu& contextMenu = m_selectionCommands->contextMenu();
+    contextMenu.addSeparator();
+    for (QAction* command :
+         {m_picturesMenu->assignPicture, m_picturesMenu->removePicture, m_picturesMenu->adoptSize})
+        contextMenu.addCommand(command);
+    connect(m_picturesMenu, &SkinPicturesMenu::sizesAdopted, this, &TForm1::showActiveRect);
+    m_warnings->setFurtherFindings(
+        [shown](std::size_t index) { return shown->sizeFinding(index); });
+    m_toolTips->addLine([shown](const tarvilo::TSkinElement& element) {
+        return shown->pictureLine(
+            static_cast<std::size_t>(&element - tarvilo::SkinElements.data()));
+    });
+    connect(shown, &PicturesOnPreviews::shown, m_warnings, &LayoutWarnings::evaluate);
+    connect(shown, &PicturesOnPreviews::shown, m_toolTips, &ElementToolTips::updateAll);
+    connect(m_pictures, &SkinPictures::reported, m_statusBar, &EditorStatusBar::showNotice);
+    auto* drops = new PictureDrops(*m_previews, *m_picturesMenu, this);
+    drops->watch(Panel3, tarvilo::Screen::Schematic);
+    drops->watch(Panel2, tarvilo::Screen::Map);
 }
 
 void TForm1::createEditingColumn(QWidget* page)

@@ -35,6 +35,9 @@ class ViewMenu;
 class SaveAgainAction;
 class EditorStatusBar;
 class HelpMenu;
+class ElementToolTips;
+class SkinPictures;
+class SkinPicturesMenu;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -79,6 +82,12 @@ public:
 
     // The findings about the current layout, outlined on the previews.
     LayoutWarnings& warnings() { return *m_warnings; }
+
+    // The designer's own pictures of the skin, shown on the previews once chosen.
+    SkinPictures& skinPictures() { return *m_pictures; }
+
+    // "&Ansicht › Skin-&Bilder" and the commands on the selected elements' pictures.
+    SkinPicturesMenu& picturesMenu() { return *m_picturesMenu; }
 
     // The element table, the comparison with another layout and the device's size.
     LayoutOverview& overview() { return *m_overview; }
@@ -180,6 +189,7 @@ private:
     void connectCommands();
     void createEditing();
     void createView();
+    void createPictures();
     void createOverview();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
@@ -203,6 +213,9 @@ private:
     PreviewZoom* m_zoom = nullptr;
     ViewMenu* m_viewMenu = nullptr;
     LayoutWarnings* m_warnings = nullptr;
+    ElementToolTips* m_toolTips = nullptr;
+    SkinPictures* m_pictures = nullptr;
+    SkinPicturesMenu* m_picturesMenu = nullptr;
     LayoutOverview* m_overview = nullptr;
     bool m_centred = false;
 };

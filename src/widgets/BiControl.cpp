@@ -109,24 +109,61 @@ void BiControl::paintEvent(QPaintEvent* event)
 void BiControl::paintUnzoomed(QPainter& painter)
 {
     const QRectF face = faceRect();
+    if (m_outlined) {
+        paintEdge(painter, face, QColor(OutlineColour), QColor(OutlineColour));
+        return;
+    }
+    if (!m_skinPicture.isNull()) {
+        paintSkinPicture(painter, face);
+        return;
+    }
     paintFace(painter, face);
+    const QColor raised = palette().color(QPalette::Light);
+    const QColor lowered = palette().color(QPalette::Dark);
+    paintEdge(painter, face, m_down ? lowered : raised, m_down ? raised : lowered);
+}
 
+void BiControl::paintSkinPicture(QPainter& painter, const QRectF& face) const
+{
+    const QRect whole = face.toRect();
+    const QRect visible =
+        QRect(whole.topLeft(), m_skinPicture.size()).intersected(whole).intersected(shownRect());
+    if (!visible.isEmpty())
+        painter.drawImage(visible.topLeft(), m_skinPicture, visible.translated(-whole.topLeft()));
+}
+
+void BiControl::paintEdge(QPainter& painter, const QRectF& face, const QColor& topLeft,
+                          const QColor& bottomRight) const
+{
     // The edge runs along the rectangle's own borders; where the widget was cut short of a
     // border, that border is off screen and not drawn.
     const int right = m_shown.width() - 1;
     const int bottom = m_shown.height() - 1;
-    const QColor raised = palette().color(QPalette::Light);
-    const QColor lowered = palette().color(QPalette::Dark);
-    painter.setPen(m_down ? lowered : raised);
+    painter.setPen(topLeft);
     if (face.top() >= 0)
         painter.drawLine(0, 0, right, 0);
     if (face.left() >= 0)
         painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(m_down ? raised : lowered);
+    painter.setPen(bottomRight);
     if (face.bottom() <= m_shown.height())
         painter.drawLine(0, bottom, right, bottom);
     if (face.right() <= m_shown.width())
         painter.drawLine(right, 0, right, bottom);
+}
+
+void BiControl::setSkinPicture(const QImage& picture, const QString& name)
+{
+    m_skinPicture = picture;
+    m_skinPictureName = picture.isNull() ? QString() : name;
+    update();
+}
+
+void BiControl::setOutlined(bool outlined)
+{
+    if (outlined == m_outlined)
+        return;
+    m_outlined = outlined;
+    update();
 }
 
 void BiControl::click()

@@ -3,6 +3,7 @@
 
 #include "widgets/ControlBounds.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
@@ -57,6 +58,22 @@ public:
     // technology, which has no mouse.
     void click();
 
+    // Shows the picture in place of the face and its edge, as the device shows a skin's bitmap: at
+    // its own size from the rectangle's top-left corner, cut off at the rectangle's edges, its
+    // transparent pixels letting what lies beneath show through. name is what assistive technology
+    // hears of it. A null picture brings the face back.
+    void setSkinPicture(const QImage& picture, const QString& name = {});
+    const QImage& skinPicture() const { return m_skinPicture; }
+    const QString& skinPictureName() const { return m_skinPictureName; }
+
+    // Outlined: neither face nor picture is drawn, only a one-pixel outline along the rectangle,
+    // and everything else lets what lies beneath show through. Off until set.
+    void setOutlined(bool outlined);
+    bool isOutlined() const { return m_outlined; }
+
+    // The colour of the outline, which stands out on screenshots of either screen.
+    static constexpr QRgb OutlineColour = 0xff00ffff;
+
 signals:
     // The left button was pressed on the control and released over it.
     void clicked();
@@ -84,11 +101,17 @@ protected:
 private:
     QRectF faceRect() const;
     void paintUnzoomed(QPainter& painter);
+    void paintSkinPicture(QPainter& painter, const QRectF& face) const;
+    void paintEdge(QPainter& painter, const QRectF& face, const QColor& topLeft,
+                   const QColor& bottomRight) const;
     void setDown(bool down);
 
     ControlBounds m_bounds;
     QRect m_shown; // the visible part of m_bounds, unzoomed, in the parent's coordinates
     int m_zoom = 1;
+    QImage m_skinPicture;
+    QString m_skinPictureName;
+    bool m_outlined = false;
     bool m_pressed = false;
     bool m_down = false;
 };

@@ -21,6 +21,10 @@ QString BiControlAccessible::text(QAccessible::Text type) const
         if (const auto* button = qobject_cast<const TBI_Button*>(widget()))
             return button->caption();
     }
+    const auto* control = static_cast<const BiControl*>(widget());
+    if (type == QAccessible::Description && !control->skinPictureName().isEmpty())
+        return QStringLiteral("%1, Bild „%2“")
+            .arg(QAccessibleWidget::text(type), control->skinPictureName());
     return QAccessibleWidget::text(type);
 }
 

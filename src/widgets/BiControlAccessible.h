@@ -6,8 +6,9 @@
 class BiControl;
 
 // What screen readers and accessibility-based tests see of a BiControl: a push button named by
-// its accessible name, else by its caption, described by its accessible description, whose press
-// action clicks it as the mouse would.
+// its accessible name, else by its caption, described by its accessible description followed by
+// the name of its skin picture where it shows one, whose press action clicks it as the mouse
+// would.
 class BiControlAccessible : public QAccessibleWidget
 {
 public:

@@ -16,6 +16,8 @@ private slots:
     void fileNamesKeepTheirBytes();
     void zoomFactor_data();
     void zoomFactor();
+    void pictureOptions_data();
+    void pictureOptions();
 };
 
 void CommandLineTest::windowStart_data()
@@ -105,6 +107,43 @@ void CommandLineTest::zoomFactor()
     const std::optional<WindowStart> start =
         WindowStartFor(QStringList{QStringLiteral("tarvilo")} + arguments);
     QCOMPARE(start ? start->zoom : 0, zoom);
+}
+
+void CommandLineTest::pictureOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program name
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QStringList>("pictures"); // folder, map picture, schematic picture
+    QTest::addColumn<bool>("outlines");
+
+    QTest::newRow("none") << QStringList{"layout.ini"} << true << QStringList{"", "", ""} << false;
+    QTest::newRow("folder") << QStringList{"--pictures", "/skin/bmp", "layout.ini"} << true
+                            << QStringList{"/skin/bmp", "", ""} << false;
+    QTest::newRow("screens and outlines")
+        << QStringList{"--map-picture", "karte.png", "--schematic-picture=schema.png",
+                       "--outlines",    "--zoom",    "2"}
+        << true << QStringList{"", "karte.png", "schema.png"} << true;
+    QTest::newRow("with render") << QStringList{"--pictures", "bmp", "--render", "bild.png"}
+                                 << false << QStringList{} << false;
+    QTest::newRow("folder missing") << QStringList{"--pictures"} << false << QStringList{} << false;
+}
+
+void CommandLineTest::pictureOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    QFETCH(QStringList, pictures);
+    QFETCH(bool, outlines);
+
+    const std::optional<WindowStart> start =
+        WindowStartFor(QStringList{QStringLiteral("tarvilo")} + arguments);
+    QCOMPARE(start.has_value(), window);
+    if (!start)
+        return;
+    QCOMPARE((QStringList{start->pictures.folder, start->pictures.mapPicture,
+                          start->pictures.schematicPicture}),
+             pictures);
+    QCOMPARE(start->pictures.outlines, outlines);
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

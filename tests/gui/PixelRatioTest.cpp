@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run once for every device pixel ratio that QT_SCALE_FACTOR gives it.
 #include "ShownWindow.h"
+#include "SkinPictureFiles.h"
 #include "app/ApplicationSetup.h"
 #include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
+#include "gui/pictures/SkinPictures.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/PreviewZoom.h"
 
@@ -83,16 +85,33 @@ void PixelRatioTest::initTestCase()
 void PixelRatioTest::screensSharp_data()
 {
     QTest::addColumn<int>("factor");
-    for (int factor = PreviewZoom::MinFactor; factor <= PreviewZoom::MaxFactor; ++factor)
-        QTest::addRow("%d %%", factor * 100) << factor;
+    QTest::addColumn<bool>("pictures");
+    for (int factor = PreviewZoom::MinFactor; factor <= PreviewZoom::MaxFactor; ++factor) {
+        QTest::addRow("%d %%", factor * 100) << factor << false;
+        QTest::addRow("%d %%, skin pictures", factor * 100) << factor << true;
+    }
 }
 
 void PixelRatioTest::screensSharp()
 {
     QFETCH(int, factor);
+    QFETCH(bool, pictures);
 
     ShownWindow shown;
     TForm1& form = shown.form;
+    QTemporaryDir folder;
+    if (pictures) {
+        // Every element's picture and a screenshot under each screen, half opaque.
+        QVERIFY(WriteElementPictures(folder.path()));
+        const QString screenshot = folder.filePath(QStringLiteral("screen.png"));
+        QVERIFY(PatternPicture(QSize(480, 640), 3).save(screenshot));
+        form.skinPictures().setOpacity(50);
+        QVERIFY(form.skinPictures()
+                    .choose({.folder = folder.path(),
+                             .mapPicture = screenshot,
+                             .schematicPicture = screenshot})
+                    .isEmpty());
+    }
     // Both screens at 1 ×, as the picture of --render draws them.
     const QImage unzoomed = RenderPreviews(form, 1);
     form.zoom().setFactor(factor);

@@ -13,6 +13,7 @@ allowed() {
     dialogs) echo "form files" ;;
     preview) echo "form selection" ;;
     editing) echo "form selection preview" ;;
+    pictures) echo "form selection preview editing dialogs files" ;;
     overview) echo "dialogs editing files form selection preview" ;;
     *) return 1 ;;
     esac

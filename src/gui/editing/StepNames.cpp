@@ -36,6 +36,13 @@ QString GroupMoveStep(std::size_t count)
     return QStringLiteral("%1 Elemente verschieben").arg(count);
 }
 
+QString AdoptPictureSizeStep(std::size_t count)
+{
+    if (count == 1)
+        return QStringLiteral("Größe vom Bild übernehmen");
+    return QStringLiteral("Größe vom Bild übernehmen (%1 Elemente)").arg(count);
+}
+
 QString PasteRowsStep(std::size_t count)
 {
     return count == 1 ? QStringLiteral("1 Element einfügen")

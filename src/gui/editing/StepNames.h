@@ -29,6 +29,9 @@ QString ResizeStep(std::string_view section);
 // Dragging or nudging several elements together; count is how many.
 QString GroupMoveStep(std::size_t count);
 
+// "Größe vom Bild übernehmen" for one element, "Größe vom Bild übernehmen (3 Elemente)" for more.
+QString AdoptPictureSizeStep(std::size_t count);
+
 // Values pasted into the element table; count is how many elements they gave rectangles.
 QString PasteRowsStep(std::size_t count);
 

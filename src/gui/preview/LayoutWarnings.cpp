@@ -19,6 +19,12 @@ void LayoutWarnings::setShown(bool shown)
     emit changed();
 }
 
+void LayoutWarnings::setFurtherFindings(std::function<QString(std::size_t index)> findings)
+{
+    m_furtherFindings = std::move(findings);
+    evaluate();
+}
+
 void LayoutWarnings::setDiagonal(std::optional<double> diagonal)
 {
     m_diagonal = diagonal;
@@ -33,6 +39,9 @@ void LayoutWarnings::evaluate()
         QStringList lines;
         for (const std::string& text : texts[i])
             lines << QString::fromStdString(text);
+        if (m_furtherFindings)
+            if (QString further = m_furtherFindings(i); !further.isEmpty())
+                lines << std::move(further);
         QString finding = lines.join(u'\n');
         if (finding == m_findings[i])
             continue;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class PreviewControls;
@@ -26,9 +27,16 @@ public:
 
     bool isShown() const { return m_shown; }
 
+    // Findings from elsewhere, about what the rules cannot see (as the elements' pictures): one
+    // text for the element at a catalogue index, empty for none, after the rules' own.
+    void setFurtherFindings(std::function<QString(std::size_t index)> findings);
+
 public slots:
     // Shows or hides the warnings: whatever follows changed().
     void setShown(bool shown);
+
+    // Evaluates the layout and the further findings again.
+    void evaluate();
 
     // Adds the touch findings for a device of that screen diagonal in inches (nullopt: none).
     void setDiagonal(std::optional<double> diagonal);
@@ -41,9 +49,8 @@ signals:
     void changed();
 
 private:
-    void evaluate();
-
     PreviewControls& m_previews;
+    std::function<QString(std::size_t index)> m_furtherFindings;
     std::array<QString, tarvilo::SkinElementCount> m_findings;
     bool m_shown = true;
     std::optional<double> m_diagonal;

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/pictures/PictureDrops.h"
+
+#include "gui/form/PreviewControls.h"
+#include "gui/pictures/SkinPicturesMenu.h"
+#include "layout/SkinElements.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+// The one local file or folder that the drag carries, or an empty name.
+QString droppedPath(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+PictureDrops::PictureDrops(const PreviewControls& previews, SkinPicturesMenu& menu, QObject* parent)
+    : QObject(parent), m_previews(previews), m_menu(menu)
+{}
+
+void PictureDrops::watch(QWidget* screenPanel, tarvilo::Screen screen)
+{
+    screenPanel->setAcceptDrops(true);
+    screenPanel->installEventFilter(this);
+    m_screens.insert(screenPanel, screen);
+    for (QWidget* child : screenPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!m_previews.controlOf(child))
+            continue;
+        child->setAcceptDrops(true);
+        child->installEventFilter(this);
+        m_screens.insert(child, screen);
+    }
+}
+
+bool PictureDrops::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (droppedPath(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedPath(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        const std::optional<tarvilo::PreviewControl> control = m_previews.controlOf(watched);
+        const tarvilo::TSkinElement* element = control ? tarvilo::FindByControl(*control) : nullptr;
+        if (QFileInfo(path).isDir())
+            m_menu.openFolder(path);
+        else if (element)
+            m_menu.assignTo(static_cast<std::size_t>(element - tarvilo::SkinElements.data()), path);
+        else
+            m_menu.openScreenPicture(m_screens.value(watched), path);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

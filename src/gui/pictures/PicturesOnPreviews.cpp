@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/pictures/PicturesOnPreviews.h"
+
+#include "gui/form/PreviewControls.h"
+#include "gui/pictures/PictureFaces.h"
+#include "gui/pictures/ScreenFit.h"
+#include "gui/pictures/SkinPictures.h"
+#include "layout/SkinElements.h"
+#include "widgets/BiControl.h"
+#include "widgets/PixelPicture.h"
+
+PicturesOnPreviews::PicturesOnPreviews(const SkinPictures& pictures, PreviewControls& previews,
+                                       ScreenView schematic, ScreenView map, QObject* parent)
+    : QObject(parent), m_pictures(pictures),
+      m_previews(previews), m_schematic{schematic, tarvilo::Screen::Schematic,
+                                        schematic.background->picture(),
+                                        schematic.panel->toolTip()},
+      m_map{map, tarvilo::Screen::Map, map.background->picture(), map.panel->toolTip()}
+{
+    connect(&m_pictures, &SkinPictures::changed, this, &PicturesOnPreviews::show);
+}
+
+QString PicturesOnPreviews::pictureLine(std::size_t index) const
+{
+    const PictureFile* picture = m_pictures.elementPicture(index);
+    if (!picture)
+        return {};
+    return QStringLiteral("Bild: %1, %2 × %3 px")
+        .arg(FileNameOf(picture->path))
+        .arg(picture->image.width())
+        .arg(picture->image.height());
+}
+
+QString PicturesOnPreviews::sizeFinding(std::size_t index) const
+{
+    const PictureFile* picture = m_pictures.elementPicture(index);
+    if (!picture)
+        return {};
+    const tarvilo::TElementRect rect =
+        tarvilo::CurrentRect(m_previews, tarvilo::SkinElements[index]);
+    if (picture->image.width() == rect.Width && picture->image.height() == rect.Height)
+        return {};
+    return QStringLiteral("Bild %1 × %2 px, Element %3 × %4 px")
+        .arg(picture->image.width())
+        .arg(picture->image.height())
+        .arg(rect.Width)
+        .arg(rect.Height);
+}
+
+void PicturesOnPreviews::show()
+{
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
+        const PictureFile* picture = m_pictures.elementPicture(i);
+        const QImage face =
+            picture ? ElementFace(picture->image, m_pictures.transparentColour()) : QImage();
+        const QString name = picture ? FileNameOf(picture->path) : QString();
+        for (const tarvilo::PreviewControl control :
+             tarvilo::ElementControls(tarvilo::SkinElements[i]))
+            m_previews.widget(control)->setSkinPicture(face, name);
+    }
+    for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
+        m_previews.widget(control)->setOutlined(m_pictures.isOutlined());
+    showScreen(m_schematic);
+    showScreen(m_map);
+    emit shown();
+}
+
+void PicturesOnPreviews::showScreen(const Screen& screen)
+{
+    const PictureFile* picture = m_pictures.screenPicture(screen.screen);
+    if (!picture) {
+        screen.view.background->setPicture(screen.builtIn);
+        screen.view.panel->setToolTip(screen.toolTip);
+        return;
+    }
+    screen.view.background->setPicture(
+        ScreenBackground(screen.builtIn, picture->image, m_pictures.opacity()));
+    const QString fitted = FitText(picture->image.size(), FitToScreen(picture->image.size()));
+    screen.view.panel->setToolTip(fitted.isEmpty() ? screen.toolTip
+                                                   : screen.toolTip + u'\n' + fitted);
+}
