@@ -40,6 +40,9 @@ drag_in_steps() {
 save_through_menu() {
     xdotool key --delay 100 alt+d s
     within_a_minute xdotool search --onlyvisible --name '^Speichern' || fail "no save dialog"
+    # A slow machine shows the dialog before it has the keyboard, and the name would go astray.
+    within_a_minute sh -c 'xdotool getwindowfocus getwindowname | grep -q "^Speichern"' ||
+        fail "the save dialog does not have the keyboard"
     xdotool type --delay 20 "$1"
     xdotool key Return
     within_a_minute grep -q '^cy=' "$1" || fail "nothing saved"
