@@ -238,14 +238,16 @@ void TForm1::createView()
 
 void TForm1::createOverview()
 {
-    ElementTable& table = m_overview->table();
-    addDockWidget(Qt::RightDockWidgetArea, &table);
-    m_zoom->setPanelBeside(&table);
-    connect(table.showAction(), &QAction::toggled, this, [this, &table](bool shown) {
-        table.setVisible(shown);
+    connect(m_overview, &LayoutOverview::tableMade, this, [this](ElementTable* table) {
+        addDockWidget(Qt::RightDockWidgetArea, table);
+        m_zoom->setPanelBeside(table);
+    });
+    QAction* showTable = m_overview->showTableAction();
+    connect(showTable, &QAction::toggled, this, [this](bool shown) {
+        m_overview->table().setVisible(shown);
         m_zoom->refit();
     });
-    m_viewMenu->addAction(table.showAction());
+    m_viewMenu->addAction(showTable);
     m_viewMenu->addMenu(&m_overview->deviceMenu());
     // Beside the file commands, before the separator above "&Beenden".
     const ComparisonCommands& comparison = m_overview->comparisonCommands();

@@ -78,7 +78,7 @@ QByteArray layoutText(std::initializer_list<std::pair<const char*, TElementRect>
 // A shown window with its element table shown.
 struct TableWindow : ShownWindow
 {
-    TableWindow() { form.overview().table().showAction()->trigger(); }
+    TableWindow() { form.overview().showTableAction()->trigger(); }
 
     ElementTable& table() { return form.overview().table(); }
     QTableView* view() { return table().view(); }
@@ -146,15 +146,17 @@ void OverviewTest::tableOpensBesideTheScreens()
     ShownWindow window;
     QVERIFY(window.active);
     TForm1& form = window.form;
-    ElementTable& table = form.overview().table();
-    QVERIFY(table.isHidden());
-    QVERIFY(!table.showAction()->isChecked());
+    QAction* showTable = form.overview().showTableAction();
+    QVERIFY(!showTable->isChecked());
+    // A window that never shows the table does not build it.
+    QVERIFY(form.findChildren<QAbstractItemView*>().isEmpty());
     const QSize before = form.size();
     const QRect page = form.Panel1->geometry();
     const QPoint left = form.Panel3->mapTo(&form, QPoint());
     const QPoint right = form.Panel2->mapTo(&form, QPoint());
 
-    table.showAction()->trigger();
+    showTable->trigger();
+    ElementTable& table = form.overview().table();
     QTRY_VERIFY(table.isVisible());
     QTRY_COMPARE(form.Panel1->geometry(), page);
     QCOMPARE(form.height(), before.height());
@@ -164,7 +166,7 @@ void OverviewTest::tableOpensBesideTheScreens()
     QVERIFY(table.geometry().left() >= page.right());
     QCOMPARE(table.view()->model()->rowCount(), int(tarvilo::SkinElementCount));
 
-    table.showAction()->trigger();
+    showTable->trigger();
     QTRY_VERIFY(table.isHidden());
     QTRY_COMPARE(form.size(), before);
     QCOMPARE(form.Panel1->geometry(), page);

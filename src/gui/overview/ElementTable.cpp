@@ -102,9 +102,6 @@ void ElementTable::createView()
 
 void ElementTable::createActions()
 {
-    m_show = new QAction(QStringLiteral("Element&tabelle"), this);
-    m_show->setObjectName(QStringLiteral("showElementTable"));
-    m_show->setCheckable(true);
     m_copy = new QAction(QStringLiteral("Kopieren"), m_view);
     m_copy->setObjectName(QStringLiteral("copyRows"));
     m_paste = new QAction(QStringLiteral("Einfügen"), m_view);

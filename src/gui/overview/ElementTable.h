@@ -18,11 +18,10 @@ class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
 
-// The element table, docked beside the screens and hidden until "Element&tabelle" shows it: the
-// layout as rows that sort by any column, whose selection is the previews' selection (the current
-// row is the active element), whose number cells edit the layout in place, and which copies its
-// rows to the clipboard and pastes rows from it as tab-separated text. Every change is one step
-// of the history.
+// The element table, docked beside the screens and made hidden: the layout as rows that sort by any
+// column, whose selection is the previews' selection (the current row is the active element), whose
+// number cells edit the layout in place, and which copies its rows to the clipboard and pastes rows
+// from it as tab-separated text. Every change is one step of the history.
 class ElementTable : public QDockWidget
 {
     Q_OBJECT
@@ -31,9 +30,6 @@ public:
     ElementTable(PreviewControls& previews, ElementSelection& selection, LayoutHistory& history,
                  const LayoutWarnings& warnings, const LayoutComparison& comparison,
                  QWidget* parent = nullptr);
-
-    // "Element&tabelle", checked while the table is shown.
-    QAction* showAction() const { return m_show; }
 
     // "Kopieren" (Ctrl+C) and "Einfügen" (Ctrl+V), while the table has the focus.
     QAction* copyAction() const { return m_copy; }
@@ -74,7 +70,6 @@ private:
     QSortFilterProxyModel* m_sorted;
     QTableView* m_view = nullptr;
     QLabel* m_message = nullptr;
-    QAction* m_show = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
     bool m_showingSelection = false;

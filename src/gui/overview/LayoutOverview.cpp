@@ -10,19 +10,22 @@
 #include "gui/preview/ElementToolTips.h"
 #include "gui/preview/LayoutWarnings.h"
 
+#include <QAction>
+
 LayoutOverview::LayoutOverview(const Parts& parts, QWidget* window)
     : QObject(window), m_parts(parts), m_comparison(new LayoutComparison(parts.previews, this)),
-      m_table(new ElementTable(parts.previews, parts.selection, parts.history, parts.warnings,
-                               *m_comparison, window)),
+      m_window(window), m_showTable(new QAction(QStringLiteral("Element&tabelle"), this)),
       m_commands(new ComparisonCommands(parts.previews, parts.selection, parts.history,
                                         *m_comparison, window)),
       m_deviceMenu(new DeviceMenu(window))
 {
-    connect(m_table, &ElementTable::activeEdited, this, &LayoutOverview::activeEdited);
+    m_showTable->setObjectName(QStringLiteral("showElementTable"));
+    m_showTable->setCheckable(true);
     connect(m_commands, &ComparisonCommands::activeTakenOver, this, &LayoutOverview::activeEdited);
     connect(m_deviceMenu, &DeviceMenu::diagonalChanged, this,
             [this](std::optional<double> diagonal) {
-                m_table->setDiagonal(diagonal);
+                if (m_table)
+                    m_table->setDiagonal(diagonal);
                 m_parts.warnings.setDiagonal(diagonal);
                 m_parts.toolTips.updateAll();
             });
@@ -33,6 +36,18 @@ LayoutOverview::LayoutOverview(const Parts& parts, QWidget* window)
         [this](const tarvilo::TSkinElement& element) { return m_commands->toolTipLine(element); });
     connect(m_comparison, &LayoutComparison::changed, &m_parts.toolTips,
             &ElementToolTips::updateAll);
+}
+
+ElementTable& LayoutOverview::table()
+{
+    if (!m_table) {
+        m_table = new ElementTable(m_parts.previews, m_parts.selection, m_parts.history,
+                                   m_parts.warnings, *m_comparison, m_window);
+        m_table->setDiagonal(m_deviceMenu->diagonal());
+        connect(m_table, &ElementTable::activeEdited, this, &LayoutOverview::activeEdited);
+        emit tableMade(m_table);
+    }
+    return *m_table;
 }
 
 void LayoutOverview::addGhosts(QWidget* screen, QWidget* below)

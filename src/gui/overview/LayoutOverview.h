@@ -13,11 +13,13 @@ class LayoutHistory;
 class LayoutWarnings;
 class PreviewControls;
 class ScreenMapping;
+class QAction;
 class QWidget;
 
 // The views of the whole layout at once: the element table, the comparison with another layout
 // file and the device's real size, wired to each other and to the tooltips and findings; the
-// window places their menus, panel and label.
+// window places their menus, panel and label. The table is made when it is first wanted, so that
+// a window that never shows it does not pay for it.
 class LayoutOverview : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,11 @@ public:
 
     LayoutOverview(const Parts& parts, QWidget* window);
 
-    ElementTable& table() { return *m_table; }
+    // "Element&tabelle", checked while the table is to be shown.
+    QAction* showTableAction() const { return m_showTable; }
+
+    // The element table, made on the first call.
+    ElementTable& table();
     LayoutComparison& comparison() { return *m_comparison; }
     ComparisonCommands& comparisonCommands() { return *m_commands; }
     DeviceMenu& deviceMenu() { return *m_deviceMenu; }
@@ -45,6 +51,9 @@ public:
     void addGhosts(QWidget* screen, QWidget* below);
 
 signals:
+    // The table was made, hidden, and wants its place in the window.
+    void tableMade(ElementTable* table);
+
     // A command of the overview has given the active element a new rectangle, which the value
     // fields are to show.
     void activeEdited();
@@ -52,7 +61,9 @@ signals:
 private:
     const Parts m_parts;
     LayoutComparison* m_comparison;
-    ElementTable* m_table;
+    QWidget* m_window;
+    QAction* m_showTable;
+    ElementTable* m_table = nullptr;
     ComparisonCommands* m_commands;
     DeviceMenu* m_deviceMenu;
 };
