@@ -12,10 +12,7 @@ trap 'rm -rf "$folder"' EXIT
 
 . "$(dirname "$0")/x11_common.sh"
 
-"$tarvilo" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window"
+start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # The map screen stands at 391, 8 on the page, the page 2 pixels inside the frame, and the frame

@@ -8,6 +8,15 @@ fail() {
     exit 1
 }
 
+# Starts the program "$tarvilo" with the arguments as $pid, and waits until its window shows as
+# $window.
+start_program() {
+    "$tarvilo" "$@" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
+    [ -n "$window" ] || fail "no window titled \"Tarvilo V0.1.1\""
+}
+
 # Waits up to a minute until the command succeeds.
 within_a_minute() {
     tries=600

@@ -14,10 +14,7 @@ printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
 
 . "$(dirname "$0")/x11_common.sh"
 
-"$tarvilo" "$folder/layout.ini" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window"
+start_program "$folder/layout.ini"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # zoomin's middle, 216, 51 on the map screen: the screen stands at 391, 8 on the page, the page

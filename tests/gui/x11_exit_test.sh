@@ -21,10 +21,7 @@ ask_to_end() {
     within_a_minute question_shown || fail "no question \"Programm jetzt beenden?\""
 }
 
-"$tarvilo" "$folder/layout.ini" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window for a layout file given on the command line"
+start_program "$folder/layout.ini"
 
 ask_to_end
 xdotool key Escape

@@ -64,10 +64,7 @@ wm=$!
 within 60 openbox_ready || fail "openbox did not start"
 
 cd "$folder" || fail "no temporary folder"
-"$tarvilo" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window titled \"Tarvilo V0.1.1\""
+start_program
 within 60 main_window_active || fail "the main window did not become active"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu_bar=$((HEIGHT - 337))

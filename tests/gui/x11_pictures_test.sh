@@ -32,10 +32,7 @@ write_png "$folder/ZoomIn.png" 48 35 200 30 120
 write_png "$folder/route.bmp.png" 20 20 0 0 0
 printf 'Notizen\n' >"$folder/liesmich.txt"
 
-"$tarvilo" --pictures "$folder" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window"
+start_program --pictures "$folder"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # zoomin stands at 192, 34 on the map screen, which stands at 391, 8 on the page; the page lies 2

@@ -16,10 +16,7 @@ done >"$folder/heap.ini"
 
 . "$(dirname "$0")/x11_common.sh"
 
-"$tarvilo" "$folder/heap.ini" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window"
+start_program "$folder/heap.ini"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 337))
 xdotool windowfocus --sync "$window"

@@ -61,10 +61,7 @@ printf '; eigener Skin\r\n[anderes]\r\nfarbe=rot\r\n' >"$folder/ziel.ini"
 "$layout_tool" reset "$folder/ziel.ini" || fail "tarvilo-layout reset"
 cmp -s "$folder/layout.ini" "$folder/ziel.ini" && fail "the two files do not differ"
 
-"$tarvilo" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window titled \"Tarvilo V0.1.1\""
+start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The page starts 2 pixels into the client area below the menu bar.
 top=$((HEIGHT - 337 + 2))

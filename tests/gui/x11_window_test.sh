@@ -8,17 +8,9 @@ set -u
 tarvilo=$1
 send_close_request=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
+. "$(dirname "$0")/x11_common.sh"
 
-"$tarvilo" &
-pid=$!
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window titled \"Tarvilo V0.1.1\""
+start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: $WIDTH x $HEIGHT at $X, $Y"
 

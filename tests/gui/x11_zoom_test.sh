@@ -19,10 +19,7 @@ width_is() {
     [ "$WIDTH" -eq "$1" ]
 }
 
-"$tarvilo" --zoom 2 &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarvilo V0\.1\.1$' | head -n 1)
-[ -n "$window" ] || fail "no window"
+start_program --zoom 2
 # Both screens grow by 244 pixels at each step, the editing column keeps its 125.
 within_a_minute width_is 1130 || fail "width $WIDTH at 200 %, not 1130"
 xdotool windowfocus --sync "$window"

@@ -25,6 +25,27 @@ public:
 
 } // namespace
 
+bool ReadToEnd(std::string& out, std::size_t expected,
+               const std::function<long long(char* buffer, std::size_t size)>& readSome)
+{
+    out.clear();
+    // One byte more than expected, so that a file that did not grow ends without a resize.
+    out.resize(expected + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == out.size())
+            out.resize(out.size() * 2);
+        const long long n = readSome(out.data() + size, out.size() - size);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        size += static_cast<std::size_t>(n);
+    }
+    out.resize(size);
+    return true;
+}
+
 void RunFileUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
                    ByteSink& sink, const std::string& shown)
 {

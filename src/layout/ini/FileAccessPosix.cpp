@@ -28,23 +28,13 @@ namespace {
 
 bool readAll(int fd, std::string& out, std::size_t expected)
 {
-    out.clear();
-    out.resize(expected + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == out.size())
-            out.resize(out.size() * 2);
-        const auto n = ::read(fd, out.data() + size, out.size() - size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        size += static_cast<std::size_t>(n);
-    }
-    out.resize(size);
-    return true;
+    return ReadToEnd(out, expected, [fd](char* buffer, std::size_t size) -> long long {
+        for (;;) {
+            const auto n = ::read(fd, buffer, size);
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    });
 }
 
 bool writeAll(int fd, std::string_view bytes, off_t offset)

@@ -241,21 +241,9 @@ long long readSome(HANDLE file, char* buffer, std::size_t size)
 
 bool readAll(HANDLE file, std::string& out, std::size_t expected)
 {
-    out.clear();
-    out.resize(expected + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == out.size())
-            out.resize(out.size() * 2);
-        const auto n = readSome(file, out.data() + size, out.size() - size);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        size += static_cast<std::size_t>(n);
-    }
-    out.resize(size);
-    return true;
+    return ReadToEnd(out, expected, [file](char* buffer, std::size_t size) {
+        return readSome(file, buffer, size);
+    });
 }
 
 bool writeAll(HANDLE file, std::string_view bytes)

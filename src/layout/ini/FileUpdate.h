@@ -17,4 +17,9 @@ namespace tarvilo {
 void RunFileUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
                    ByteSink& sink, const std::string& shown);
 
+// Reads into out until readSome(buffer, size) returns 0 for the end, with room for expected bytes
+// made first; false as soon as readSome returns a negative number for a failure.
+bool ReadToEnd(std::string& out, std::size_t expected,
+               const std::function<long long(char* buffer, std::size_t size)>& readSome);
+
 } // namespace tarvilo
