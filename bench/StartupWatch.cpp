@@ -94,9 +94,10 @@ int main(int argc, char* argv[])
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        const int nothing = open("/dev/null", O_WRONLY);
-        dup2(nothing, STDOUT_FILENO);
-        dup2(nothing, STDERR_FILENO);
+        if (const int nothing = open("/dev/null", O_WRONLY); nothing >= 0) {
+            dup2(nothing, STDOUT_FILENO);
+            dup2(nothing, STDERR_FILENO);
+        }
         execv(argv[1], argv + 1);
         _exit(127);
     }
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
         }
         if (Clock::now() - start > std::chrono::seconds(30)) {
             kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
             std::fprintf(stderr, "%s showed no window within 30 s\n", argv[1]);
             return 1;
         }

@@ -14,7 +14,7 @@
 
 LayoutOverview::LayoutOverview(const Parts& parts, QWidget* window)
     : QObject(window), m_parts(parts), m_comparison(new LayoutComparison(parts.previews, this)),
-      m_window(window), m_showTable(new QAction(QStringLiteral("Element&tabelle"), this)),
+      m_showTable(new QAction(QStringLiteral("Element&tabelle"), this)),
       m_commands(new ComparisonCommands(parts.previews, parts.selection, parts.history,
                                         *m_comparison, window)),
       m_deviceMenu(new DeviceMenu(window))
@@ -41,8 +41,9 @@ LayoutOverview::LayoutOverview(const Parts& parts, QWidget* window)
 ElementTable& LayoutOverview::table()
 {
     if (!m_table) {
-        m_table = new ElementTable(m_parts.previews, m_parts.selection, m_parts.history,
-                                   m_parts.warnings, *m_comparison, m_window);
+        m_table =
+            new ElementTable(m_parts.previews, m_parts.selection, m_parts.history, m_parts.warnings,
+                             *m_comparison, static_cast<QWidget*>(parent()));
         m_table->setDiagonal(m_deviceMenu->diagonal());
         connect(m_table, &ElementTable::activeEdited, this, &LayoutOverview::activeEdited);
         emit tableMade(m_table);

@@ -61,7 +61,6 @@ signals:
 private:
     const Parts m_parts;
     LayoutComparison* m_comparison;
-    QWidget* m_window;
     QAction* m_showTable;
     ElementTable* m_table = nullptr;
     ComparisonCommands* m_commands;
