@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace tarvilo {
 namespace {
@@ -10,10 +11,16 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 constexpr double ScreenDiagonalPixels = 400.0; // of 240 × 320
 
+// The value in whole tenths, halves rounded away from zero.
+long long tenths(double value)
+{
+    return std::llround(value * 10.0);
+}
+
 // The value as OneDecimalText shows it.
 double rounded(double value)
 {
-    return std::round(value * 10.0) / 10.0;
+    return static_cast<double>(tenths(value)) / 10.0;
 }
 
 } // namespace
@@ -25,15 +32,13 @@ double MillimetresPerPixel(double diagonal)
 
 std::string OneDecimalText(double value)
 {
-    // to_chars, unlike printf, ignores the locale, which the window sets from the environment.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded(value), std::chars_format::fixed, 1);
-    std::string text(buffer, result.ptr);
-    if (text == "-0.0")
-        text = "0.0";
-    text[text.size() - 2] = ',';
-    return text;
+    // In whole tenths: printing a double, even with to_chars, which unlike printf ignores the
+    // locale, reads tables that cost the window a fifth of a megabyte at start for its device menu.
+    const long long whole = tenths(value);
+    const unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
+                                                   : static_cast<unsigned long long>(whole);
+    return (whole < 0 ? "-" : "") + std::to_string(magnitude / 10) + ',' +
+           static_cast<char>('0' + magnitude % 10);
 }
 
 std::optional<double> ParseDiagonal(std::string_view text)
