@@ -93,6 +93,11 @@ int main(int argc, char* argv[])
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
+    if (pid < 0) {
+        // Without a child, the waits and the kill below would act on every process there is.
+        std::perror("fork");
+        return 1;
+    }
     if (pid == 0) {
         if (const int nothing = open("/dev/null", O_WRONLY); nothing >= 0) {
             dup2(nothing, STDOUT_FILENO);
