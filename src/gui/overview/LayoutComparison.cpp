@@ -18,17 +18,28 @@ LayoutComparison::LayoutComparison(const PreviewControls& previews, QObject* par
     });
 }
 
-std::optional<QString> LayoutComparison::compareWith(const QString& fileName)
+std::optional<LayoutComparison::Refusal> LayoutComparison::compareWith(const QString& fileName)
 {
     tarvilo::RectTable other;
-    if (!tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), other)) {
+    const tarvilo::LayoutRead read =
+        tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), other);
+    if (!read.readable) {
         const QFileInfo file(fileName);
+        const QString message =
+            QStringLiteral("„%1“ kann zum Vergleich nicht gelesen werden").arg(fileName);
         if (!file.exists())
-            return QStringLiteral("Datei nicht gefunden");
+            return Refusal{message, QStringLiteral("Datei nicht gefunden")};
         if (file.isDir())
-            return QStringLiteral("ist ein Ordner");
-        return QStringLiteral("keine Leseberechtigung oder Lesefehler");
+            return Refusal{message, QStringLiteral("ist ein Ordner")};
+        return Refusal{message, QStringLiteral("keine Leseberechtigung oder Lesefehler")};
     }
+    // Every element would differ from the zeros it gives them, which says nothing.
+    if (read.sections == 0)
+        return Refusal{
+            QStringLiteral("„%1“ enthält kein Layout").arg(QFileInfo(fileName).fileName()),
+            QStringLiteral("Keiner der %1 Abschnitte der Elemente steht darin; nichts "
+                           "wurde verglichen.")
+                .arg(tarvilo::StoredElementCount)};
     m_other = other;
     m_fileName = fileName;
     m_differing = tarvilo::DifferingElements(m_previews, m_other);
