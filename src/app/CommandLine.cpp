@@ -36,10 +36,27 @@ struct Options
     const QCommandLineOption mapPicture;
     const QCommandLineOption schematicPicture;
     const QCommandLineOption outlines;
+    const QCommandLineOption transparentColour;
 
-    // The skin pictures that the parsed arguments ask for.
-    PictureChoice pictureChoice() const;
+    // The skin pictures that the parsed arguments ask for; nothing for an unknown transparent
+    // colour.
+    std::optional<PictureChoice> pictureChoice() const;
 };
+
+// The transparent colour that the word of --transparent-colour names, or nothing.
+std::optional<TransparentColour> transparentColourNamed(const QString& word)
+{
+    using enum TransparentColour;
+    for (const auto& [name, colour] : {std::pair{QStringView(u"keine"), None},
+                                       {u"weiss", White},
+                                       {u"weiß", White},
+                                       {u"magenta", Magenta},
+                                       {u"links-unten", BottomLeft}}) {
+        if (word == name)
+            return colour;
+    }
+    return std::nullopt;
+}
 
 // The whole number from 1 to highest that text is, or nothing.
 std::optional<int> factorIn(const QString& text, int highest)
@@ -81,13 +98,20 @@ Options::Options()
                        QStringLiteral("Datei")),
       outlines(QStringLiteral("outlines"),
                QStringLiteral("Zeichnet die Elemente nur als Rahmen, wie „Elemente nur als "
-                              "Rahmen“."))
+                              "Rahmen“.")),
+      transparentColour(QStringLiteral("transparent-colour"),
+                        QStringLiteral("Lässt in den Bildern der Elemente ohne eigene "
+                                       "Durchsichtigkeit die Farbe <Farbe> durchscheinen: keine, "
+                                       "weiss, magenta oder links-unten (die Farbe des Pixels "
+                                       "links unten), wie „Durchsichtige Farbe“."),
+                        QStringLiteral("Farbe"), QStringLiteral("keine"))
 {
     parser.setApplicationDescription(
         QStringLiteral("Tarvilo bearbeitet Skin-Layouts für den Mobile Navigator|4. Ohne "
                        "Optionen öffnet es sein Fenster, mit der Layout-Datei geladen wie mit "
                        "„Öffnen“."));
-    parser.addOptions({render, scale, zoom, pictures, mapPicture, schematicPicture, outlines});
+    parser.addOptions(
+        {render, scale, zoom, pictures, mapPicture, schematicPicture, outlines, transparentColour});
     parser.addPositionalArgument(
         QStringLiteral("Datei"),
         QStringLiteral("Layout-Datei, geladen wie mit „Öffnen“; ohne sie gelten die eingebauten "
@@ -132,12 +156,17 @@ bool writeFile(const QByteArray& name, const QByteArray& bytes, std::error_code&
     return false;
 }
 
-PictureChoice Options::pictureChoice() const
+std::optional<PictureChoice> Options::pictureChoice() const
 {
-    return {.folder = parser.value(pictures),
-            .mapPicture = parser.value(mapPicture),
-            .schematicPicture = parser.value(schematicPicture),
-            .outlines = parser.isSet(outlines)};
+    const std::optional<TransparentColour> colour =
+        transparentColourNamed(parser.value(transparentColour));
+    if (!colour)
+        return std::nullopt;
+    return PictureChoice{.folder = parser.value(pictures),
+                         .mapPicture = parser.value(mapPicture),
+                         .schematicPicture = parser.value(schematicPicture),
+                         .outlines = parser.isSet(outlines),
+                         .transparentColour = *colour};
 }
 
 } // namespace
@@ -148,15 +177,16 @@ std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
     QCommandLineParser& parser = options.parser;
     const auto windowOption = [](const QString& name) {
         return name == u"zoom" || name == u"pictures" || name == u"map-picture" ||
-               name == u"schematic-picture" || name == u"outlines";
+               name == u"schematic-picture" || name == u"outlines" || name == u"transparent-colour";
     };
     if (!parser.parse(arguments) || !std::ranges::all_of(parser.optionNames(), windowOption))
         return std::nullopt;
     const QStringList files = parser.positionalArguments();
     const std::optional<int> zoom = factorIn(parser.value(options.zoom), PreviewZoom::MaxFactor);
-    if (files.size() > 1 || !zoom)
+    const std::optional<PictureChoice> pictures = options.pictureChoice();
+    if (files.size() > 1 || !zoom || !pictures)
         return std::nullopt;
-    return WindowStart{files.value(0), *zoom, options.pictureChoice()};
+    return WindowStart{files.value(0), *zoom, *pictures};
 }
 
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -187,6 +217,11 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return refuse(QStringLiteral("--zoom erwartet eine ganze Zahl von 1 bis %1, nicht „%2“.")
                           .arg(PreviewZoom::MaxFactor)
                           .arg(parser.value(options.zoom)));
+    const std::optional<PictureChoice> pictures = options.pictureChoice();
+    if (!pictures)
+        return refuse(QStringLiteral("--transparent-colour erwartet keine, weiss, magenta oder "
+                                     "links-unten, nicht „%1“.")
+                          .arg(parser.value(options.transparentColour)));
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(options.render))
         return refuse(QStringLiteral("Ohne --render nimmt Tarvilo nur eine Layout-Datei an."));
@@ -216,7 +251,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return ExitFailure;
         }
     }
-    const QStringList pictureErrors = form.skinPictures().choose(options.pictureChoice());
+    const QStringList pictureErrors = form.skinPictures().choose(*pictures);
     for (const QString& error : pictureErrors)
         complain(error);
     if (!pictureErrors.isEmpty())

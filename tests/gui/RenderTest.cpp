@@ -282,6 +282,10 @@ void RenderTest::refusesBadArguments_data()
     QTest::newRow("zoom without value") << QStringList{"--zoom"} << "„--zoom“";
     QTest::newRow("zoom with render")
         << QStringList{"--render", picture, "--zoom", "2"} << "--scale";
+    QTest::newRow("unknown transparent colour")
+        << QStringList{"--render", picture, "--transparent-colour", "rot"} << "„rot“";
+    QTest::newRow("unknown transparent colour for the window")
+        << QStringList{"--transparent-colour", "Weiss"} << "links-unten";
 }
 
 void RenderTest::refusesBadArguments()

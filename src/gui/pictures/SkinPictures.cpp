@@ -184,6 +184,7 @@ QStringList SkinPictures::choose(const PictureChoice& choice)
                 errors << std::move(error);
     }
     setOutlined(choice.outlines);
+    setTransparentColour(choice.transparentColour);
     return errors;
 }
 

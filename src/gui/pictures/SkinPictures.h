@@ -13,9 +13,6 @@
 #include <array>
 #include <optional>
 
-// Which colour of a picture without transparency of its own lets what lies beneath show through.
-enum class TransparentColour { None, White, Magenta, BottomLeft };
-
 // The pictures the designer chose to see the skin as the device shows it: one for each screen,
 // under the elements, and one for each element that has one, read once into memory and read
 // again when their files change on disk. Nothing of this belongs to the layout.
@@ -53,8 +50,8 @@ public:
 
     void removeScreenPicture(tarvilo::Screen screen);
 
-    // Chooses what the choice names: the folder, the screens' pictures and the outlines. Returns
-    // the errors.
+    // Chooses what the choice names: the folder, the screens' pictures, the outlines and the
+    // transparent colour. Returns the errors.
     QStringList choose(const PictureChoice& choice);
 
     // Reads every picture again; one that can no longer be read is taken away. Returns the errors.
