@@ -23,7 +23,7 @@ PicturesOnPreviews::PicturesOnPreviews(const SkinPictures& pictures, PreviewCont
 QString PicturesOnPreviews::pictureLine(std::size_t index) const
 {
     const PictureFile* picture = m_pictures.elementPicture(index);
-    if (!picture)
+    if (!picture || !picture->isRead())
         return {};
     return QStringLiteral("Bild: %1, %2 × %3 px")
         .arg(FileNameOf(picture->path))
@@ -34,7 +34,7 @@ QString PicturesOnPreviews::pictureLine(std::size_t index) const
 QString PicturesOnPreviews::sizeFinding(std::size_t index) const
 {
     const PictureFile* picture = m_pictures.elementPicture(index);
-    if (!picture)
+    if (!picture || !picture->isRead())
         return {};
     const tarvilo::TElementRect rect =
         tarvilo::CurrentRect(m_previews, tarvilo::SkinElements[index]);
@@ -50,7 +50,8 @@ QString PicturesOnPreviews::sizeFinding(std::size_t index) const
 void PicturesOnPreviews::show()
 {
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
-        const PictureFile* picture = m_pictures.elementPicture(i);
+        const PictureFile* chosen = m_pictures.elementPicture(i);
+        const PictureFile* picture = chosen && chosen->isRead() ? chosen : nullptr;
         const QImage face =
             picture ? ElementFace(picture->image, m_pictures.transparentColour()) : QImage();
         const QString name = picture ? FileNameOf(picture->path) : QString();
@@ -68,7 +69,7 @@ void PicturesOnPreviews::show()
 void PicturesOnPreviews::showScreen(const Screen& screen)
 {
     const PictureFile* picture = m_pictures.screenPicture(screen.screen);
-    if (!picture) {
+    if (!picture || !picture->isRead()) {
         screen.view.background->setPicture(screen.builtIn);
         screen.view.panel->setToolTip(screen.toolTip);
         return;
