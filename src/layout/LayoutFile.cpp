@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutFile.h"
 
+#include "layout/SafeRewrite.h"
 #include "layout/WriteErrorCause.h"
 #include "layout/ini/FileAccess.h"
 #include "layout/ini/IniInteger.h"
@@ -55,15 +56,9 @@ private:
 
 void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assignments)
 {
-    try {
-        RewriteFile(fileName, [&](ByteSource& current, ByteSink& replacement) {
-            UpdateIni(current, replacement, assignments);
-        });
-    } catch (const FileWriteError& error) {
-        throw LayoutWriteError("nach " + AbsoluteFileName(fileName) +
-                                   " kann nicht geschrieben werden",
-                               WriteErrorCause(error.code()));
-    }
+    SafeRewrite(fileName, [&](ByteSource& current, ByteSink& replacement) {
+        UpdateIni(current, replacement, assignments);
+    });
 }
 
 } // namespace
