@@ -7,6 +7,7 @@
 #include "layout/ini/IniText.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace tarvilo {
@@ -53,17 +54,23 @@ private:
     bool m_nul = false;
 };
 
-void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assignments)
+void rewrite(const std::string& fileName,
+             const std::function<void(ByteSource& current, ByteSink& replacement)>& update)
 {
     try {
-        RewriteFile(fileName, [&](ByteSource& current, ByteSink& replacement) {
-            UpdateIni(current, replacement, assignments);
-        });
+        RewriteFile(fileName, update);
     } catch (const FileWriteError& error) {
         throw LayoutWriteError("nach " + AbsoluteFileName(fileName) +
                                    " kann nicht geschrieben werden",
                                WriteErrorCause(error.code()));
     }
+}
+
+void rewriteKeys(const std::string& fileName, const std::vector<IniAssignment>& assignments)
+{
+    rewrite(fileName, [&](ByteSource& current, ByteSink& replacement) {
+        UpdateIni(current, replacement, assignments);
+    });
 }
 
 } // namespace
@@ -120,13 +127,18 @@ void WriteLayoutFile(const std::string& fileName, const ControlRects& controls)
         auto keys = assignmentsFor(*element, CurrentRect(controls, *element));
         std::move(keys.begin(), keys.end(), std::back_inserter(assignments));
     }
-    rewrite(fileName, assignments);
+    rewriteKeys(fileName, assignments);
 }
 
 void WriteElementRect(const std::string& fileName, const TSkinElement& element,
                       const TElementRect& rect)
 {
-    rewrite(fileName, assignmentsFor(element, rect));
+    rewriteKeys(fileName, assignmentsFor(element, rect));
+}
+
+void WriteWholeFile(const std::string& fileName, std::string_view bytes)
+{
+    rewrite(fileName, [bytes](ByteSource&, ByteSink& replacement) { replacement.write(bytes); });
 }
 
 } // namespace tarvilo
