@@ -135,7 +135,7 @@ std::vector<tarvilo::RunInput> inputsOf(const QStringList& layoutFiles,
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
         if (const PictureFile* picture = pictures.elementPicture(i))
             add(picture->path,
-                std::string("das Bild von „") + tarvilo::SkinElements[i].Section + "“");
+                "das Bild von „" + std::string(tarvilo::SkinElements[i].Section) + "“");
     return inputs;
 }
 

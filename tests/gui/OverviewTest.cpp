@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +134,7 @@ private slots:
     void copiesTheSelectedRows();
     void paste_data();
     void paste();
+    void pasteWorksOutTheFindingsOncePerStep();
     void cellEditorTakesExactlyWhatWasTyped_data();
     void cellEditorTakesExactlyWhatWasTyped();
     void comparison();
@@ -376,6 +378,29 @@ void OverviewTest::paste()
     QCOMPARE(form.previews().rect(btn_menu1), element("menu").DefaultRect);
 }
 
+// Nineteen rows that all overlap change every element's findings: they are worked out for the
+// step as a whole, also when it is undone and redone, not once for each element.
+void OverviewTest::pasteWorksOutTheFindingsOncePerStep()
+{
+    TableWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    QString text;
+    for (const tarvilo::TSkinElement* stored : tarvilo::FileOrder())
+        text += QString::fromLatin1(stored->Section) + QStringLiteral("\t100\t100\t10\t10\n");
+    QSignalSpy worked(&form.warnings(), &LayoutWarnings::changed);
+
+    window.table().pasteText(text);
+    QCOMPARE(window.steps().count(), 1);
+    QCOMPARE(worked.count(), 1);
+    QVERIFY(!form.warnings().finding(0).isEmpty());
+    form.undoAction->trigger();
+    QCOMPARE(worked.count(), 2);
+    QVERIFY(form.warnings().finding(0).isEmpty());
+    form.redoAction->trigger();
+    QCOMPARE(worked.count(), 3);
+}
+
 void OverviewTest::cellEditorTakesExactlyWhatWasTyped_data()
 {
     QTest::addColumn<QString>("typed");
@@ -421,15 +446,17 @@ void OverviewTest::cellEditorTakesExactlyWhatWasTyped()
 
     const TElementRect before = element("zoomin").DefaultRect;
     if (width == 0) {
-        QCOMPARE(window.table().message(),
-                 QStringLiteral("Breite „%1“ ist keine ganze Zahl von -2147483647 bis 2147483647. "
-                                "Nichts wurde geändert.")
-                     .arg(typed));
+        QTRY_COMPARE(
+            window.table().message(),
+            QStringLiteral("Breite „%1“ ist keine ganze Zahl von -2147483647 bis 2147483647. "
+                           "Nichts wurde geändert.")
+                .arg(typed));
         QCOMPARE(form.previews().rect(btn_zoomin), before);
         QCOMPARE(window.steps().count(), 0);
         edit(QStringLiteral("12"));
         QTRY_COMPARE(form.previews().rect(btn_zoomin).Width, 12);
         QCOMPARE(window.table().message(), QString());
+        QCOMPARE(window.steps().count(), 1);
         return;
     }
     QTRY_COMPARE(form.previews().rect(btn_zoomin),

@@ -12,7 +12,7 @@
 LayoutComparison::LayoutComparison(const PreviewControls& previews, QObject* parent)
     : QObject(parent), m_previews(previews)
 {
-    connect(&m_previews, &PreviewControls::rectChanged, this, [this] {
+    connect(&m_previews, &PreviewControls::layoutChanged, this, [this] {
         if (isActive())
             evaluate();
     });
