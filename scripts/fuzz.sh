@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a fuzz target with clang, libFuzzer and the address and undefined-behaviour sanitizers
 # in build-fuzz, runs it for SECONDS (default 600) on a fresh copy of its seed corpus and prints
-# libFuzzer's final figures. TARGET is fuzz_ini (the default; fuzz/corpus, with fuzz/ini.dict) or
-# fuzz_pictures (fuzz/pictures-corpus). Findings land in build-fuzz/TARGET-run/artifacts.
+# libFuzzer's final figures. TARGET is fuzz_ini (the default; fuzz/corpus, with fuzz/ini.dict),
+# fuzz_pictures (fuzz/pictures-corpus) or fuzz_project (fuzz/project-corpus, with
+# fuzz/project.dict). Findings land in build-fuzz/TARGET-run/artifacts.
 # Usage: fuzz.sh [SECONDS] [TARGET]
 set -euo pipefail
 seconds=${1:-600}
@@ -13,6 +14,7 @@ build=$root/build-fuzz
 case $target in
 fuzz_ini) corpus=$root/fuzz/corpus dictionary=(-dict="$root/fuzz/ini.dict") run=$build/fuzz-run ;;
 fuzz_pictures) corpus=$root/fuzz/pictures-corpus dictionary=() run=$build/$target-run ;;
+fuzz_project) corpus=$root/fuzz/project-corpus dictionary=(-dict="$root/fuzz/project.dict") run=$build/$target-run ;;
 *) echo "unknown fuzz target $target" >&2; exit 2 ;;
 esac
 

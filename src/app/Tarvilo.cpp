@@ -8,7 +8,7 @@
 #include "app/DisplayGuard.h"
 #include "gui/Unit1.h"
 #include "gui/files/FileNameBytes.h"
-#include "gui/pictures/SkinPicturesMenu.h"
+#include "gui/pictures/PictureCommands.h"
 #include "gui/preview/PreviewZoom.h"
 
 #include <QApplication>
@@ -55,7 +55,8 @@ int main(int argc, char* argv[])
     form.zoom().setFactor(start->zoom);
     form.show();
     // After the window is shown, which is where a picture that cannot be read is told.
-    QTimer::singleShot(0, &form, [&form, &start] { form.picturesMenu().choose(start->pictures); });
+    QTimer::singleShot(0, &form,
+                       [&form, &start] { form.pictureCommands().choose(start->pictures); });
     const int status = QApplication::exec();
     Form1 = nullptr;
     return status;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutFile.h"
 
+#include "layout/SafeRewrite.h"
 #include "layout/WriteErrorCause.h"
 #include "layout/ini/FileAccess.h"
 #include "layout/ini/IniInteger.h"
 #include "layout/ini/IniText.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace tarvilo {
@@ -54,21 +54,9 @@ private:
     bool m_nul = false;
 };
 
-void rewrite(const std::string& fileName,
-             const std::function<void(ByteSource& current, ByteSink& replacement)>& update)
-{
-    try {
-        RewriteFile(fileName, update);
-    } catch (const FileWriteError& error) {
-        throw LayoutWriteError("nach " + AbsoluteFileName(fileName) +
-                                   " kann nicht geschrieben werden",
-                               WriteErrorCause(error.code()));
-    }
-}
-
 void rewriteKeys(const std::string& fileName, const std::vector<IniAssignment>& assignments)
 {
-    rewrite(fileName, [&](ByteSource& current, ByteSink& replacement) {
+    SafeRewrite(fileName, [&](ByteSource& current, ByteSink& replacement) {
         UpdateIni(current, replacement, assignments);
     });
 }
@@ -138,7 +126,8 @@ void WriteElementRect(const std::string& fileName, const TSkinElement& element,
 
 void WriteWholeFile(const std::string& fileName, std::string_view bytes)
 {
-    rewrite(fileName, [bytes](ByteSource&, ByteSink& replacement) { replacement.write(bytes); });
+    SafeRewrite(fileName,
+                [bytes](ByteSource&, ByteSink& replacement) { replacement.write(bytes); });
 }
 
 } // namespace tarvilo
