@@ -11,6 +11,7 @@ LayoutCommand::LayoutCommand(const QString& text, tarvilo::ControlRects& control
 
 void LayoutCommand::undo()
 {
+    const tarvilo::RectChanges together(m_controls);
     for (const ControlChange& change : m_changes | std::views::reverse)
         m_controls.setRect(change.control, change.before);
 }
@@ -20,6 +21,7 @@ void LayoutCommand::redo()
     // A notice about the change, such as how much a load read, would go with a second one.
     if (std::exchange(m_done, false))
         return;
+    const tarvilo::RectChanges together(m_controls);
     for (const ControlChange& change : m_changes)
         m_controls.setRect(change.control, change.after);
 }

@@ -12,7 +12,7 @@
 LayoutComparison::LayoutComparison(const PreviewControls& previews, QObject* parent)
     : QObject(parent), m_previews(previews)
 {
-    connect(&m_previews, &PreviewControls::rectChanged, this, [this] {
+    connect(&m_previews, &PreviewControls::layoutChanged, this, [this] {
         if (isActive())
             evaluate();
     });
@@ -23,16 +23,9 @@ std::optional<LayoutComparison::Refusal> LayoutComparison::compareWith(const QSt
     tarvilo::RectTable other;
     const tarvilo::LayoutRead read =
         tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), other);
-    if (!read.readable) {
-        const QFileInfo file(fileName);
-        const QString message =
-            QStringLiteral("„%1“ kann zum Vergleich nicht gelesen werden").arg(fileName);
-        if (!file.exists())
-            return Refusal{message, QStringLiteral("Datei nicht gefunden")};
-        if (file.isDir())
-            return Refusal{message, QStringLiteral("ist ein Ordner")};
-        return Refusal{message, QStringLiteral("keine Leseberechtigung oder Lesefehler")};
-    }
+    if (!read.readable)
+        return Refusal{QStringLiteral("„%1“ kann zum Vergleich nicht gelesen werden").arg(fileName),
+                       QString::fromStdString(read.cause)};
     // Every element would differ from the zeros it gives them, which says nothing.
     if (read.sections == 0)
         return Refusal{
