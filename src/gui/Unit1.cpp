@@ -43,6 +43,8 @@
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/preview/ViewMenu.h"
+#include "gui/project/ProjectCommands.h"
+#include "gui/project/ProjectDrops.h"
 #include "gui/selection/ElementSelection.h"
 #include "layout/LayoutFile.h"
 #include "layout/Screens.h"
@@ -234,6 +236,7 @@ void TForm1::createView()
     // The comparison's entry stays the last of the context menu.
     createPictures();
     createOverview();
+    createProjects();
 }
 
 void TForm1::createOverview()
@@ -256,6 +259,20 @@ void TForm1::createOverview()
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->addPermanentWidget(comparison.statusLabel());
     connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
+}
+
+void TForm1::createProjects()
+{
+    m_projects = new ProjectCommands({*m_saveAgain, *m_pictures, m_overview->comparison(),
+                                      m_overview->deviceMenu(), *m_viewMenu,
+                                      *m_overview->showTableAction(), *m_zoom},
+                                     *m_history, this);
+    connect(m_projects, &ProjectCommands::layoutOpenRequested, this, &TForm1::openLayoutFile);
+    // After the other commands of "&Datei", before the separator above "&Beenden".
+    Datei1->insertSeparator(N2);
+    Datei1->insertActions(
+        N2, {m_projects->openAction(), m_projects->saveAction(), m_projects->saveAsAction()});
+    new ProjectDrops(*m_projects, this);
 }
 
 void TForm1::createPictures()

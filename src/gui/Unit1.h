@@ -22,6 +22,7 @@ class LayoutHistory;
 class Notebook;
 class PreviewControls;
 class PreviewZoom;
+class ProjectCommands;
 class LayoutWarnings;
 class PushButton;
 class QAction;
@@ -91,6 +92,9 @@ public:
 
     // The element table, the comparison with another layout and the device's size.
     LayoutOverview& overview() { return *m_overview; }
+
+    // The commands on projects in "&Datei", after the others before "&Beenden".
+    ProjectCommands& projects() { return *m_projects; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -191,6 +195,7 @@ private:
     void createView();
     void createPictures();
     void createOverview();
+    void createProjects();
     void centreOnScreen();
     // After undo or redo: the fields show the selected element as it now stands.
     void showActiveRect();
@@ -217,6 +222,7 @@ private:
     SkinPictures* m_pictures = nullptr;
     SkinPicturesMenu* m_picturesMenu = nullptr;
     LayoutOverview* m_overview = nullptr;
+    ProjectCommands* m_projects = nullptr;
     bool m_centred = false;
 };
 

@@ -99,6 +99,7 @@ QStringList SkinPictures::loadFolder(const QString& folder)
         return {QStringLiteral("Ordner „%1“: kein Bild mit dem Namen eines Elements "
                                "(wie „zoomin.png“)")
                     .arg(folder)};
+    m_folder = folder;
     QStringList errors;
     QStringList choices;
     int shown = 0;
@@ -137,6 +138,15 @@ QString SkinPictures::assign(std::size_t index, const QString& path)
     watchFiles();
     emit changed();
     return {};
+}
+
+void SkinPictures::removeElementPictures()
+{
+    m_folder.clear();
+    for (std::optional<PictureFile>& picture : m_elements)
+        picture.reset();
+    watchFiles();
+    emit changed();
 }
 
 void SkinPictures::remove(std::size_t index)
@@ -183,7 +193,9 @@ QStringList SkinPictures::choose(const PictureChoice& choice)
             if (QString error = setScreenPicture(screen, path); !error.isEmpty())
                 errors << std::move(error);
     }
-    setOutlined(choice.outlines);
+    // Outlines not asked for leave them as they are, as chosen by a project, say.
+    if (choice.outlines)
+        setOutlined(true);
     return errors;
 }
 
