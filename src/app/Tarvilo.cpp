@@ -9,7 +9,7 @@
 #include "gui/Unit1.h"
 #include "gui/files/DroppedPath.h"
 #include "gui/files/FileNameBytes.h"
-#include "gui/pictures/SkinPicturesMenu.h"
+#include "gui/pictures/PictureCommands.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/project/ProjectCommands.h"
 
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &form, [&form, &start, project] {
         if (project && form.projects().open(start->layoutFile) && start->zoom)
             form.zoom().setFactor(*start->zoom);
-        form.picturesMenu().choose(start->pictures);
+        form.pictureCommands().choose(start->pictures);
     });
     const int status = QApplication::exec();
     Form1 = nullptr;

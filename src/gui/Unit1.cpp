@@ -3,9 +3,8 @@
 
 #include "gui/dialogs/FocusAfterDialogs.h"
 #include "gui/dialogs/HelpMenu.h"
-#include "gui/dialogs/LayoutFileDialog.h"
 #include "gui/dialogs/MessageBoxes.h"
-#include "gui/dialogs/SaveLayout.h"
+#include "gui/document/FileCommands.h"
 #include "gui/editing/ArrangeMenu.h"
 #include "gui/editing/DirectEditing.h"
 #include "gui/editing/ElementMenu.h"
@@ -13,8 +12,7 @@
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
-#include "gui/editing/StepNames.h"
-#include "gui/files/FileNameBytes.h"
+#include "gui/editing/ValueEntry.h"
 #include "gui/files/SaveAgainAction.h"
 #include "gui/form/AccessibleNames.h"
 #include "gui/form/BevelPanel.h"
@@ -29,7 +27,9 @@
 #include "gui/overview/DeviceMenu.h"
 #include "gui/overview/ElementTable.h"
 #include "gui/overview/LayoutOverview.h"
+#include "gui/pictures/PictureCommands.h"
 #include "gui/pictures/PictureDrops.h"
+#include "gui/pictures/PictureTexts.h"
 #include "gui/pictures/PicturesOnPreviews.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/pictures/SkinPicturesMenu.h"
@@ -57,7 +57,6 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
@@ -147,8 +146,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createEditingColumn(page);
     createScreens(page);
     m_selection = new ElementSelection(this);
-    connect(m_selection, &ElementSelection::activeChanged, this, &TForm1::followActiveElement);
     m_history = new LayoutHistory(*m_previews, this);
+    m_valueEntry = new ValueEntry(*m_previews, *m_selection, *m_history,
+                                  {breite, hoehe, posx, posy}, *lbl_element, active_element, this);
     buildMenu();
     connectCommands();
     createEditing();
@@ -156,14 +156,24 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
+    createFileCommands();
+    createProjects();
+}
+
+void TForm1::createFileCommands()
+{
+    m_files = new FileCommands(*m_previews, *m_history, *m_saveAgain, *m_statusBar, this);
+    connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
+    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
+    connect(m_saveAgain, &QAction::triggered, m_files, &FileCommands::saveAgain);
 }
 
 void TForm1::createEditing()
 {
     m_editing = new DirectEditing(*m_previews, *m_selection, Panel3, Panel2, this);
     MainMenu1->insertMenu(Info1, &m_editing->menu());
-    connect(m_editing, &DirectEditing::selectRequested, this, &TForm1::btn_routeClick);
-    connect(m_editing, &DirectEditing::rectShown, this, &TForm1::fill_value_fields);
+    connect(m_editing, &DirectEditing::selectRequested, m_valueEntry, &ValueEntry::select);
+    connect(m_editing, &DirectEditing::rectShown, m_valueEntry, &ValueEntry::fill);
     connect(m_editing, &DirectEditing::elementEdited, m_history, &LayoutHistory::recordEdit);
     connect(m_editing, &DirectEditing::elementsEdited, m_history, &LayoutHistory::recordEdits);
     connect(m_editing, &DirectEditing::gestureActiveChanged, m_history, &LayoutHistory::setHeld);
@@ -171,10 +181,12 @@ void TForm1::createEditing()
 
     m_selectionCommands = new SelectionCommands(*m_previews, *m_selection, *m_history,
                                                 m_editing->menu(), {Panel3, Panel2}, this);
-    connect(m_selectionCommands, &SelectionCommands::selectRequested, this,
-            &TForm1::btn_routeClick);
-    connect(m_selectionCommands, &SelectionCommands::resetRequested, this, &TForm1::reset_element);
-    connect(m_selectionCommands, &SelectionCommands::arranged, this, &TForm1::showActiveRect);
+    connect(m_selectionCommands, &SelectionCommands::selectRequested, m_valueEntry,
+            &ValueEntry::select);
+    connect(m_selectionCommands, &SelectionCommands::resetRequested, m_valueEntry,
+            &ValueEntry::resetElement);
+    connect(m_selectionCommands, &SelectionCommands::arranged, m_valueEntry,
+            &ValueEntry::showActive);
 }
 
 void TForm1::createView()
@@ -236,7 +248,6 @@ void TForm1::createView()
     // The comparison's entry stays the last of the context menu.
     createPictures();
     createOverview();
-    createProjects();
 }
 
 void TForm1::createOverview()
@@ -258,7 +269,7 @@ void TForm1::createOverview()
     m_editing->menu().addAction(comparison.takeOverAction());
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->addPermanentWidget(comparison.statusLabel());
-    connect(m_overview, &LayoutOverview::activeEdited, this, &TForm1::showActiveRect);
+    connect(m_overview, &LayoutOverview::activeEdited, m_valueEntry, &ValueEntry::showActive);
 }
 
 void TForm1::createProjects()
@@ -267,7 +278,7 @@ void TForm1::createProjects()
                                       m_overview->deviceMenu(), *m_viewMenu,
                                       *m_overview->showTableAction(), *m_zoom},
                                      *m_history, this);
-    connect(m_projects, &ProjectCommands::layoutOpenRequested, this, &TForm1::openLayoutFile);
+    connect(m_projects, &ProjectCommands::layoutOpenRequested, m_files, &FileCommands::openFile);
     // After the other commands of "&Datei", before the separator above "&Beenden".
     Datei1->insertSeparator(N2);
     Datei1->insertActions(
@@ -280,27 +291,30 @@ void TForm1::createPictures()
     m_pictures = new SkinPictures(this);
     auto* shown =
         new PicturesOnPreviews(*m_pictures, *m_previews, {Panel3, Image1}, {Panel2, Image2}, this);
-    m_picturesMenu = new SkinPicturesMenu(*m_pictures, *m_previews, *m_selection, *m_history, this);
+    m_pictureCommands =
+        new PictureCommands(*m_pictures, *m_previews, *m_selection, *m_history, this);
+    m_picturesMenu = new SkinPicturesMenu(*m_pictures, *m_pictureCommands, this);
     m_viewMenu->addSeparator();
     m_viewMenu->addMenu(m_picturesMenu);
     m_editing->menu().insertAction(m_selectionCommands->arrangeMenu().menuAction(),
-                                   m_picturesMenu->adoptSize);
+                                   m_pictureCommands->adoptSize);
     PreviewContextMenu& contextMenu = m_selectionCommands->contextMenu();
     contextMenu.addSeparator();
-    for (QAction* command :
-         {m_picturesMenu->assignPicture, m_picturesMenu->removePicture, m_picturesMenu->adoptSize})
+    for (QAction* command : {m_pictureCommands->assignPicture, m_pictureCommands->removePicture,
+                             m_pictureCommands->adoptSize})
         contextMenu.addCommand(command);
-    connect(m_picturesMenu, &SkinPicturesMenu::sizesAdopted, this, &TForm1::showActiveRect);
+    connect(m_pictureCommands, &PictureCommands::sizesAdopted, m_valueEntry,
+            &ValueEntry::showActive);
     m_warnings->setFurtherFindings(
-        [shown](std::size_t index) { return shown->sizeFinding(index); });
-    m_toolTips->addLine([shown](const tarvilo::TSkinElement& element) {
-        return shown->pictureLine(
-            static_cast<std::size_t>(&element - tarvilo::SkinElements.data()));
+        [this](std::size_t index) { return PictureSizeFinding(*m_pictures, *m_previews, index); });
+    m_toolTips->addLine([this](const tarvilo::TSkinElement& element) {
+        return PictureLine(*m_pictures,
+                           static_cast<std::size_t>(&element - tarvilo::SkinElements.data()));
     });
     connect(shown, &PicturesOnPreviews::shown, m_warnings, &LayoutWarnings::evaluate);
     connect(shown, &PicturesOnPreviews::shown, m_toolTips, &ElementToolTips::updateAll);
     connect(m_pictures, &SkinPictures::reported, m_statusBar, &EditorStatusBar::showNotice);
-    auto* drops = new PictureDrops(*m_previews, *m_picturesMenu, this);
+    auto* drops = new PictureDrops(*m_previews, *m_pictureCommands, this);
     drops->watch(Panel3, tarvilo::Screen::Schematic);
     drops->watch(Panel2, tarvilo::Screen::Map);
 }
@@ -374,12 +388,9 @@ void TForm1::connectCommands()
     }
     connect(Button2, &QPushButton::clicked, this, &TForm1::reset_element);
     connect(Button3, &QPushButton::clicked, this, &TForm1::reset_all);
-    connect(Laden1, &QAction::triggered, this, &TForm1::Read_INI);
-    connect(Speichern1, &QAction::triggered, this, &TForm1::Speichern1Click);
-    connect(m_saveAgain, &QAction::triggered, this, &TForm1::saveAgain);
     connect(Info1, &QAction::triggered, this, &TForm1::Button4Click);
     connect(Beenden1, &QAction::triggered, this, &TForm1::Button5Click);
-    connect(m_history, &LayoutHistory::restored, this, &TForm1::showActiveRect);
+    connect(m_history, &LayoutHistory::restored, m_valueEntry, &ValueEntry::showActive);
 }
 
 void TForm1::buildMenu()
@@ -399,20 +410,6 @@ void TForm1::buildMenu()
     redoAction = named(m_history->createRedoAction(editMenu), "redoAction");
     editMenu->addActions({undoAction, redoAction});
     Info1 = named(MainMenu1->addAction(QStringLiteral("&Info")), "Info1");
-}
-
-LayoutFileDialog* TForm1::openDialog()
-{
-    if (!OpenDialog1)
-        OpenDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptOpen, this), "OpenDialog1");
-    return OpenDialog1;
-}
-
-LayoutFileDialog* TForm1::saveDialog()
-{
-    if (!SaveDialog1)
-        SaveDialog1 = named(new LayoutFileDialog(QFileDialog::AcceptSave, this), "SaveDialog1");
-    return SaveDialog1;
 }
 
 void TForm1::FormShow()
@@ -441,109 +438,6 @@ void TForm1::centreOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
-}
-
-void TForm1::fill_value_fields(const tarvilo::TElementRect& rect)
-{
-    breite->setValue(rect.Width);
-    hoehe->setValue(rect.Height);
-    posx->setValue(rect.Left);
-    posy->setValue(rect.Top);
-}
-
-void TForm1::showActiveRect()
-{
-    if (const tarvilo::TSkinElement* element = m_selection->active())
-        fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
-}
-
-void TForm1::followActiveElement(const tarvilo::TSkinElement* element)
-{
-    // Without an element, the text that names none once the window is shown: see FormShow().
-    active_element =
-        element ? QString::fromLatin1(element->Section) : QStringLiteral("- - - - - - - -");
-    lbl_element->setCaption(active_element);
-    showActiveRect();
-}
-
-void TForm1::btn_routeClick(tarvilo::PreviewControl Sender)
-{
-    if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(Sender)) {
-        m_selection->selectOnly(*element);
-        // Also when it was active already: a click puts back what was typed into the fields.
-        fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
-    }
-    lbl_element->setCaption(active_element);
-}
-
-void TForm1::set_value()
-{
-    const tarvilo::TSkinElement* element = m_selection->active();
-    if (!element)
-        return;
-    m_history->record(ApplyValuesStep(element->Section), [this, element] {
-        tarvilo::ApplyRect(*m_previews, *element,
-                           {.Width = breite->value(),
-                            .Height = hoehe->value(),
-                            .Left = posx->value(),
-                            .Top = posy->value()});
-    });
-}
-
-void TForm1::breiteKeyPress(QChar Key)
-{
-    if (Key == QChar(u'\r'))
-        set_value();
-}
-
-void TForm1::reset_element()
-{
-    const tarvilo::TSkinElement* element = m_selection->active();
-    if (!element)
-        return;
-    m_history->record(ResetElementStep(element->Section), [this, element] {
-        tarvilo::ApplyRect(*m_previews, *element, element->DefaultRect);
-    });
-    // What the control took, not what the catalogue says: the fields show the element as it is.
-    fill_value_fields(tarvilo::CurrentRect(*m_previews, *element));
-}
-
-void TForm1::reset_all()
-{
-    m_history->record(ResetAllStep(), [this] { tarvilo::ResetAll(*m_previews); });
-}
-
-void TForm1::Read_INI()
-{
-    // A file of the command line is where the history starts, so only this load is a step.
-    if (const std::optional<QString> fileName = openDialog()->execute())
-        m_history->record(LoadLayoutStep(), [this, &fileName] { openLayoutFile(*fileName); });
-}
-
-tarvilo::LayoutRead TForm1::openLayoutFile(const QString& fileName)
-{
-    openDialog()->remember(fileName);
-    const tarvilo::LayoutRead read =
-        tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), *m_previews);
-    m_saveAgain->setOpened(fileName, read);
-    m_statusBar->showLoaded(read.sections, m_saveAgain->refusal());
-    return read;
-}
-
-void TForm1::Speichern1Click()
-{
-    const std::optional<QString> fileName = saveDialog()->execute();
-    if (fileName && SaveLayout(this, *fileName, *m_previews))
-        m_saveAgain->setFile(*fileName);
-}
-
-void TForm1::saveAgain()
-{
-    const QString& file = m_saveAgain->file();
-    if (m_saveAgain->asksFirst() && !ConfirmWriteWithoutLayout(this, QFileInfo(file).fileName()))
-        return;
-    if (SaveLayout(this, file, *m_previews))
-        m_saveAgain->setFile(file);
 }
 
 void TForm1::Button4Click()

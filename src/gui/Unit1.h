@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/document/FileCommands.h"
+#include "gui/editing/ValueEntry.h"
 #include "layout/LayoutFile.h"
 #include "layout/PreviewControl.h"
 #include "layout/SkinElements.h"
@@ -39,6 +41,7 @@ class HelpMenu;
 class ElementToolTips;
 class SkinPictures;
 class SkinPicturesMenu;
+class PictureCommands;
 
 // The main window: the schematic screen and the map screen side by side with the editing column
 // between them, the menu and the two file dialogs. The controls are public, as in a form
@@ -87,8 +90,11 @@ public:
     // The designer's own pictures of the skin, shown on the previews once chosen.
     SkinPictures& skinPictures() { return *m_pictures; }
 
-    // "&Ansicht › Skin-&Bilder" and the commands on the selected elements' pictures.
+    // "&Ansicht › Skin-&Bilder".
     SkinPicturesMenu& picturesMenu() { return *m_picturesMenu; }
+
+    // Loading the skin pictures and the commands on the selected elements' pictures.
+    PictureCommands& pictureCommands() { return *m_pictureCommands; }
 
     // The element table, the comparison with another layout and the device's size.
     LayoutOverview& overview() { return *m_overview; }
@@ -106,12 +112,9 @@ public:
     QAction* undoAction;
     QAction* redoAction;
     QAction* Info1;
-    // The file dialogs, made on their first use: building them costs more than the rest of the
-    // window's start-up. Null until then; openDialog() and saveDialog() make them.
-    LayoutFileDialog* OpenDialog1 = nullptr;
-    LayoutFileDialog* SaveDialog1 = nullptr;
-    LayoutFileDialog* openDialog();
-    LayoutFileDialog* saveDialog();
+    // The file dialogs "OpenDialog1" and "SaveDialog1", the window's own, made on their first use.
+    LayoutFileDialog* openDialog() { return m_files->openDialog(); }
+    LayoutFileDialog* saveDialog() { return m_files->saveDialog(); }
 
     BevelPanel* Panel1;
     Notebook* nb_karte;
@@ -136,7 +139,7 @@ public:
     PixelPicture* Image2;
 
     // Shows the rectangle in the four value fields, replacing whatever was typed there.
-    void fill_value_fields(const tarvilo::TElementRect& rect);
+    void fill_value_fields(const tarvilo::TElementRect& rect) { m_valueEntry->fill(rect); }
 
 public slots:
     // Runs when the window is shown: makes the page "karte" the active page and sets
@@ -145,30 +148,30 @@ public slots:
 
     // A preview control was clicked: selects its element and shows its rectangle in the value
     // fields; a control of no element selects nothing. The label shows active_element either way.
-    void btn_routeClick(tarvilo::PreviewControl Sender);
+    void btn_routeClick(tarvilo::PreviewControl Sender) { m_valueEntry->select(Sender); }
 
     // Gives the selected element's controls the rectangle in the value fields, read anew, as one
     // step of the history; does nothing while active_element names no element.
-    void set_value();
+    void set_value() { m_valueEntry->apply(); }
 
     // Every character a value field accepted: Enter applies the value fields.
-    void breiteKeyPress(QChar Key);
+    void breiteKeyPress(QChar Key) { m_valueEntry->keyPressed(Key); }
 
     // Puts the selected element back to its default, as one step of the history, and shows that
     // in the value fields; does nothing while active_element names no element.
-    void reset_element();
+    void reset_element() { m_valueEntry->resetElement(); }
 
     // Puts every element back to its default, as one step of the history; the selection and the
     // value fields stay.
-    void reset_all();
+    void reset_all() { m_valueEntry->resetAll(); }
 
     // Menu "Ö&ffnen": asks for a file in OpenDialog1 and loads its layout as one step of the
     // history; cancelling changes nothing.
-    void Read_INI();
+    void Read_INI() { m_files->open(); }
 
     // Menu "&Speichern": asks for a file in SaveDialog1 and writes the layout into it; a failed
     // write shows the application's error display, and the window stays as it was.
-    void Speichern1Click();
+    void Speichern1Click() { m_files->save(); }
 
     // Menu "&Info": shows the Info box.
     void Button4Click();
@@ -181,7 +184,10 @@ public slots:
     // then starts with it, but as no step of the history; a missing or unreadable file gives every
     // stored element 0, 0, 0, 0. A name from FileNameText() opens the file of its bytes. Returns
     // what the load found.
-    tarvilo::LayoutRead openLayoutFile(const QString& fileName);
+    tarvilo::LayoutRead openLayoutFile(const QString& fileName)
+    {
+        return m_files->openFile(fileName);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -195,16 +201,9 @@ private:
     void createView();
     void createPictures();
     void createOverview();
+    void createFileCommands();
     void createProjects();
     void centreOnScreen();
-    // After undo or redo: the fields show the selected element as it now stands.
-    void showActiveRect();
-    // "&In „…“ speichern": writes as "&Speichern" does into the file last opened or saved, after
-    // asking where that file held no layout when it was opened.
-    void saveAgain();
-    // The one place that sets active_element: to the element the selection made active, shown
-    // in the label and the fields, or to the text that names none.
-    void followActiveElement(const tarvilo::TSkinElement* element);
 
     PreviewControls* m_previews = nullptr;
     ElementSelection* m_selection = nullptr;
@@ -221,6 +220,9 @@ private:
     ElementToolTips* m_toolTips = nullptr;
     SkinPictures* m_pictures = nullptr;
     SkinPicturesMenu* m_picturesMenu = nullptr;
+    PictureCommands* m_pictureCommands = nullptr;
+    ValueEntry* m_valueEntry = nullptr;
+    FileCommands* m_files = nullptr;
     LayoutOverview* m_overview = nullptr;
     ProjectCommands* m_projects = nullptr;
     bool m_centred = false;

@@ -283,7 +283,7 @@ void FileCommandsTest::fileOfTheCommandLine()
     });
     form.Laden1->trigger();
     QVERIFY(open.given());
-    QCOMPARE(form.OpenDialog1->directory().absolutePath(), m_dir.path());
+    QCOMPARE(form.openDialog()->directory().absolutePath(), m_dir.path());
     ModalAnswer<QFileDialog> save([](QFileDialog& shown) {
         QCOMPARE(fileNameField(shown)->text(), QString());
         QTest::keyClick(&shown, Qt::Key_Escape);

@@ -13,6 +13,7 @@
 #include "gui/editing/LayoutHistory.h"
 #include "gui/files/FileNameBytes.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/pictures/PictureCommands.h"
 #include "gui/pictures/PictureFile.h"
 #include "gui/pictures/PictureMatch.h"
 #include "gui/pictures/ScreenFit.h"
@@ -644,7 +645,7 @@ void SkinPicturesTest::pictureSizeIsFindingAndAdopted()
     const tarvilo::TElementRect zoominBefore = tarvilo::CurrentRect(form.previews(), zoomin);
     const tarvilo::TElementRect routeBefore = tarvilo::CurrentRect(form.previews(), route);
     const tarvilo::TElementRect northBefore = tarvilo::CurrentRect(form.previews(), north);
-    QAction* adopt = form.picturesMenu().adoptSize;
+    QAction* adopt = form.pictureCommands().adoptSize;
     QVERIFY(!adopt->isEnabled());
     const std::vector<const tarvilo::TSkinElement*> chosen{&zoomin, &route, &north};
     form.selection().select(chosen, &zoomin, false);
@@ -736,7 +737,7 @@ void SkinPicturesTest::removingBringsBuiltInBack()
     form.picturesMenu().removeSchematicPicture->trigger();
     for (const tarvilo::TSkinElement& element : tarvilo::SkinElements) {
         form.selection().selectOnly(element);
-        form.picturesMenu().removePicture->trigger();
+        form.pictureCommands().removePicture->trigger();
     }
     QVERIFY(form.skinPictures().isEmpty());
     QCOMPARE(rendered(form), before);
@@ -858,7 +859,7 @@ void SkinPicturesTest::unreadablePicturesShownAndNothingElseChanged()
         informative = message.informativeText();
         message.accept();
     });
-    form.picturesMenu().openFolder(folder.path());
+    form.pictureCommands().openFolder(folder.path());
     QVERIFY(box.given());
     QCOMPARE(informative, QStringLiteral("„%1“: zu groß (30000 × 30000 px, höchstens 4096 × 4096)")
                               .arg(folder.filePath("zoomin.png")));

@@ -266,9 +266,9 @@ void WindowTest::dialogs()
     QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), open);
     QCOMPARE(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")), save);
     QCOMPARE(form.openDialog(), open);
-    QCOMPARE(form.OpenDialog1->acceptMode(), QFileDialog::AcceptOpen);
-    QCOMPARE(form.SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
-    QVERIFY(!form.OpenDialog1->isVisible() && !form.SaveDialog1->isVisible());
+    QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!open->isVisible() && !save->isVisible());
 }
 
 void WindowTest::previewsAtDesignRectangles()

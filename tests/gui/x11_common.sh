@@ -44,19 +44,26 @@ drag_in_steps() {
     sleep 0.2
 }
 
-# Saves the layout into FILE through "&Speichern" and waits until the file holds a layout and the
-# dialog has closed.
-save_through_menu() {
-    xdotool key --delay 100 alt+d s
+# Chooses the entry of "&Datei" with the access key KEY, types NAME into the save dialog it shows
+# and waits until FILE holds a line that matches PATTERN and the dialog has closed.
+# Usage: save_through_dialog KEY NAME FILE PATTERN
+save_through_dialog() {
+    xdotool key --delay 100 alt+d "$1"
     within_a_minute xdotool search --onlyvisible --name '^Speichern' || fail "no save dialog"
     # A slow machine shows the dialog before it has the keyboard, and the name would go astray.
     within_a_minute sh -c 'xdotool getwindowfocus getwindowname | grep -q "^Speichern"' ||
         fail "the save dialog does not have the keyboard"
-    xdotool type --delay 20 "$1"
+    xdotool type --delay 20 "$2"
     xdotool key Return
-    within_a_minute grep -q '^cy=' "$1" || fail "nothing saved"
+    within_a_minute grep -q "$4" "$3" || fail "nothing saved in $3"
     within_a_minute sh -c '! xdotool search --onlyvisible --name "^Speichern"' ||
         fail "the save dialog stays"
+}
+
+# Saves the layout into FILE through "&Speichern" and waits until the file holds a layout and the
+# dialog has closed.
+save_through_menu() {
+    save_through_dialog s "$1" "$1" '^cy='
 }
 
 # Saves the layout into FILE through "&Speichern", prints the four lines after [SECTION] there on

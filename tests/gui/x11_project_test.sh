@@ -31,20 +31,12 @@ picture_shows() {
 start_program --map-picture "$folder/karte.png" "$folder/layout.ini"
 within_a_minute picture_shows || fail "the map screen shows $(pixel_at 120 200), not its picture"
 zoomin=$(pixel_at 24 17)
+[ "$zoomin" != "200 30 120" ] || fail "zoomin does not cover the picture at the top-left corner"
 
 xdotool windowfocus --sync "$window"
-xdotool key --delay 100 alt+d u
-within_a_minute xdotool search --onlyvisible --name '^Speichern' || fail "no save dialog"
-within_a_minute sh -c 'xdotool getwindowfocus getwindowname | grep -q "^Speichern"' ||
-    fail "the save dialog does not have the keyboard"
 # Typed without the extension, which the dialog adds.
-xdotool type --delay 20 "$folder/skin"
-xdotool key Return
-within_a_minute grep -q '^map-picture=karte.png$' "$folder/skin.tarvilo" ||
-    fail "no project saved: $(cat "$folder/skin.tarvilo" 2>&1)"
+save_through_dialog u "$folder/skin" "$folder/skin.tarvilo" '^map-picture=karte.png$'
 echo "saved: $(grep -c = "$folder/skin.tarvilo") keys"
-within_a_minute sh -c '! xdotool search --onlyvisible --name "^Speichern"' ||
-    fail "the save dialog stays"
 end_through_menu
 echo "ended"
 

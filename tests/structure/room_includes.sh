@@ -15,6 +15,7 @@ allowed() {
     editing) echo "form selection preview" ;;
     pictures) echo "form selection preview editing dialogs files" ;;
     overview) echo "dialogs editing files form selection preview" ;;
+    document) echo "dialogs editing files form preview" ;;
     project) echo "dialogs editing files overview pictures preview" ;;
     *) return 1 ;;
     esac

@@ -3,7 +3,7 @@
 
 #include "gui/files/DroppedPath.h"
 #include "gui/form/PreviewControls.h"
-#include "gui/pictures/SkinPicturesMenu.h"
+#include "gui/pictures/PictureCommands.h"
 #include "layout/SkinElements.h"
 
 #include <QDropEvent>
@@ -22,8 +22,9 @@ QString droppedPath(const QMimeData* data)
 
 } // namespace
 
-PictureDrops::PictureDrops(const PreviewControls& previews, SkinPicturesMenu& menu, QObject* parent)
-    : QObject(parent), m_previews(previews), m_menu(menu)
+PictureDrops::PictureDrops(const PreviewControls& previews, PictureCommands& commands,
+                           QObject* parent)
+    : QObject(parent), m_previews(previews), m_commands(commands)
 {}
 
 void PictureDrops::watch(QWidget* screenPanel, tarvilo::Screen screen)
@@ -60,11 +61,12 @@ bool PictureDrops::eventFilter(QObject* watched, QEvent* event)
         const std::optional<tarvilo::PreviewControl> control = m_previews.controlOf(watched);
         const tarvilo::TSkinElement* element = control ? tarvilo::FindByControl(*control) : nullptr;
         if (QFileInfo(path).isDir())
-            m_menu.openFolder(path);
+            m_commands.openFolder(path);
         else if (element)
-            m_menu.assignTo(static_cast<std::size_t>(element - tarvilo::SkinElements.data()), path);
+            m_commands.assignTo(static_cast<std::size_t>(element - tarvilo::SkinElements.data()),
+                                path);
         else
-            m_menu.openScreenPicture(m_screens.value(watched), path);
+            m_commands.openScreenPicture(m_screens.value(watched), path);
         return true;
     }
     default:

@@ -7,7 +7,7 @@
 #include <QObject>
 
 class PreviewControls;
-class SkinPicturesMenu;
+class PictureCommands;
 class QWidget;
 
 // Files dropped from a file manager onto the previews: a picture onto an element's control gives
@@ -18,7 +18,7 @@ class PictureDrops : public QObject
     Q_OBJECT
 
 public:
-    PictureDrops(const PreviewControls& previews, SkinPicturesMenu& menu,
+    PictureDrops(const PreviewControls& previews, PictureCommands& commands,
                  QObject* parent = nullptr);
 
     // Takes drops on the screen panel and on every control on it.
@@ -29,6 +29,6 @@ protected:
 
 private:
     const PreviewControls& m_previews;
-    SkinPicturesMenu& m_menu;
+    PictureCommands& m_commands;
     QHash<const QObject*, tarvilo::Screen> m_screens;
 };

@@ -20,33 +20,6 @@ PicturesOnPreviews::PicturesOnPreviews(const SkinPictures& pictures, PreviewCont
     connect(&m_pictures, &SkinPictures::changed, this, &PicturesOnPreviews::show);
 }
 
-QString PicturesOnPreviews::pictureLine(std::size_t index) const
-{
-    const PictureFile* picture = m_pictures.elementPicture(index);
-    if (!picture)
-        return {};
-    return QStringLiteral("Bild: %1, %2 × %3 px")
-        .arg(FileNameOf(picture->path))
-        .arg(picture->image.width())
-        .arg(picture->image.height());
-}
-
-QString PicturesOnPreviews::sizeFinding(std::size_t index) const
-{
-    const PictureFile* picture = m_pictures.elementPicture(index);
-    if (!picture)
-        return {};
-    const tarvilo::TElementRect rect =
-        tarvilo::CurrentRect(m_previews, tarvilo::SkinElements[index]);
-    if (picture->image.width() == rect.Width && picture->image.height() == rect.Height)
-        return {};
-    return QStringLiteral("Bild %1 × %2 px, Element %3 × %4 px")
-        .arg(picture->image.width())
-        .arg(picture->image.height())
-        .arg(rect.Width)
-        .arg(rect.Height);
-}
-
 void PicturesOnPreviews::show()
 {
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {

@@ -31,14 +31,6 @@ public:
     PicturesOnPreviews(const SkinPictures& pictures, PreviewControls& previews,
                        ScreenView schematic, ScreenView map, QObject* parent = nullptr);
 
-    // The line of the element's tooltip that names its picture, as "Bild: zoomin.png, 48 × 35
-    // px"; empty without a picture.
-    QString pictureLine(std::size_t index) const;
-
-    // The finding about the element's picture, where its size differs from the element's
-    // rectangle: "Bild 40 × 30 px, Element 48 × 35 px"; empty otherwise.
-    QString sizeFinding(std::size_t index) const;
-
 signals:
     // The pictures on the previews have changed.
     void shown();

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/pictures/PictureTexts.h"
+
+#include "gui/pictures/SkinPictures.h"
+#include "layout/SkinElements.h"
+
+QString PictureLine(const SkinPictures& pictures, std::size_t index)
+{
+    const PictureFile* picture = pictures.elementPicture(index);
+    if (!picture)
+        return {};
+    return QStringLiteral("Bild: %1, %2 × %3 px")
+        .arg(FileNameOf(picture->path))
+        .arg(picture->image.width())
+        .arg(picture->image.height());
+}
+
+QString PictureSizeFinding(const SkinPictures& pictures, const tarvilo::ControlRects& layout,
+                           std::size_t index)
+{
+    const PictureFile* picture = pictures.elementPicture(index);
+    if (!picture)
+        return {};
+    const tarvilo::TElementRect rect = tarvilo::CurrentRect(layout, tarvilo::SkinElements[index]);
+    if (picture->image.width() == rect.Width && picture->image.height() == rect.Height)
+        return {};
+    return QStringLiteral("Bild %1 × %2 px, Element %3 × %4 px")
+        .arg(picture->image.width())
+        .arg(picture->image.height())
+        .arg(rect.Width)
+        .arg(rect.Height);
+}
