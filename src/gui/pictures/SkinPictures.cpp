@@ -143,6 +143,7 @@ void SkinPictures::loadFolder(const QString& folder)
         return refuse(QStringLiteral("Ordner „%1“: kein Bild mit dem Namen eines Elements "
                                      "(wie „zoomin.png“)")
                           .arg(folder));
+    m_folder = folder;
     QString choices;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const int key = int(i);
@@ -166,6 +167,18 @@ void SkinPictures::loadFolder(const QString& folder)
 void SkinPictures::assign(std::size_t index, const QString& path)
 {
     ask(int(index), path, true);
+    emit changed();
+}
+
+void SkinPictures::removeElementPictures()
+{
+    m_folder.clear();
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
+        m_reading.withdraw(int(i));
+        m_pending.remove(int(i));
+        m_elements[i].reset();
+    }
+    watchFiles();
     emit changed();
 }
 
@@ -207,7 +220,9 @@ void SkinPictures::choose(const PictureChoice& choice)
         if (!path.isEmpty())
             setScreenPicture(screen, path);
     }
-    setOutlined(choice.outlines);
+    // Outlines not asked for leave them as they are, as chosen by a project, say.
+    if (choice.outlines)
+        setOutlined(true);
 }
 
 void SkinPictures::reload()

@@ -44,11 +44,17 @@ public:
     // picture.
     void loadFolder(const QString& folder);
 
+    // The folder the elements' pictures were last loaded from, "" while none was.
+    const QString& folder() const { return m_folder; }
+
     // Gives the element at that catalogue index the picture of the file.
     void assign(std::size_t index, const QString& path);
 
     // Takes the element's picture away.
     void remove(std::size_t index);
+
+    // Takes every element's picture away, and forgets the folder.
+    void removeElementPictures();
 
     // Puts the picture of the file under the screen (one lying on its side is refused: the
     // screens stand upright).
@@ -99,6 +105,7 @@ private:
     std::array<std::optional<PictureFile>, tarvilo::SkinElementCount> m_elements;
     std::optional<PictureFile> m_map;
     std::optional<PictureFile> m_schematic;
+    QString m_folder;
     bool m_outlined = false;
     int m_opacity = 100;
     TransparentColour m_transparentColour = TransparentColour::None;
