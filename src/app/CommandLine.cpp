@@ -240,7 +240,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return ExitFailure;
         }
     }
-    const QStringList pictureErrors = form.skinPictures().choose(options.pictureChoice());
+    form.skinPictures().choose(options.pictureChoice());
+    const QStringList pictureErrors = form.skinPictures().waitUntilRead();
     for (const QString& error : pictureErrors)
         complain(error);
     if (!pictureErrors.isEmpty())

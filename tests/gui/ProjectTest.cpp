@@ -89,11 +89,10 @@ void setUpEverything(TForm1& form, const QDir& folder)
 
     form.openLayoutFile(folder.filePath(QStringLiteral("layout.ini")));
     SkinPictures& pictures = form.skinPictures();
-    QVERIFY(pictures.loadFolder(folder.filePath(QStringLiteral("bilder"))).isEmpty());
-    QCOMPARE(pictures.setScreenPicture(tarvilo::Screen::Map, folder.filePath("karte.png")),
-             QString());
-    QCOMPARE(pictures.setScreenPicture(tarvilo::Screen::Schematic, folder.filePath("schema.png")),
-             QString());
+    pictures.loadFolder(folder.filePath(QStringLiteral("bilder")));
+    pictures.setScreenPicture(tarvilo::Screen::Map, folder.filePath("karte.png"));
+    pictures.setScreenPicture(tarvilo::Screen::Schematic, folder.filePath("schema.png"));
+    QCOMPARE(pictures.waitUntilRead(), QStringList());
     pictures.setTransparentColour(TransparentColour::Magenta);
     pictures.setOpacity(50);
     pictures.setOutlined(true);

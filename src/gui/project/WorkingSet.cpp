@@ -75,15 +75,16 @@ QStringList WorkingSet::apply(const tarvilo::Project& project)
     if (project.picturesFolder.empty())
         pictures.removeElementPictures();
     else
-        errors << pictures.loadFolder(windowName(project.picturesFolder));
+        pictures.loadFolder(windowName(project.picturesFolder));
     for (const auto& [screen, name] : {std::pair{tarvilo::Screen::Map, &project.mapPicture},
                                        {tarvilo::Screen::Schematic, &project.schematicPicture}}) {
         if (name->empty())
             pictures.removeScreenPicture(screen);
-        else if (QString error = pictures.setScreenPicture(screen, windowName(*name));
-                 !error.isEmpty())
-            errors << error;
+        else
+            pictures.setScreenPicture(screen, windowName(*name));
     }
+    // Told with the project's other files that cannot be read.
+    errors << pictures.waitUntilRead();
     pictures.setOutlined(project.outlines);
     pictures.setOpacity(project.opacity);
     for (const auto& [shown, stored] : Colours) {
