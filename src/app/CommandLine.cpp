@@ -5,6 +5,7 @@
 #include "gui/Unit1.h"
 #include "gui/files/DroppedPath.h"
 #include "gui/files/FileNameBytes.h"
+#include "gui/files/SaveAgainAction.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/project/ProjectCommands.h"
@@ -145,16 +146,19 @@ QString withCause(const QString& failure, const std::string& cause)
                          : QStringLiteral("%1: %2.").arg(failure, QString::fromUtf8(cause));
 }
 
-// The files the run reads, by their name bytes, for the check that its picture goes elsewhere.
-std::vector<tarvilo::RunInput> inputsOf(const QStringList& layoutFiles,
-                                        const SkinPictures& pictures)
+// The files the run reads, by their name bytes, for the check that its picture goes elsewhere:
+// the file given (a layout or a project), the layout the window then holds, and the pictures.
+std::vector<tarvilo::RunInput> inputsOf(const QStringList& files, TForm1& form)
 {
     std::vector<tarvilo::RunInput> inputs;
     const auto add = [&inputs](const QString& name, std::string role) {
         inputs.push_back({FileNameBytes(name).toStdString(), std::move(role)});
     };
-    for (const QString& name : layoutFiles)
-        add(name, "die Layout-Datei");
+    for (const QString& name : files)
+        add(name, IsProjectFileName(name) ? "das Projekt" : "die Layout-Datei");
+    if (const QString& layout = form.saveAgainAction().file(); !layout.isEmpty())
+        add(layout, "die Layout-Datei");
+    const SkinPictures& pictures = form.skinPictures();
     for (const tarvilo::Screen screen : {tarvilo::Screen::Map, tarvilo::Screen::Schematic})
         if (const PictureFile* picture = pictures.screenPicture(screen))
             add(picture->path, "das Bild der " + std::string(tarvilo::ScreenName(screen)));
@@ -278,8 +282,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return ExitFailure;
     // A forgotten argument must not cost the file named in its place.
     const std::string targetBytes = FileNameBytes(target).toStdString();
-    if (const std::optional<std::string> refusal = tarvilo::OutputRefusal(
-            targetBytes, PngSignature, "PNG", inputsOf(files, form.skinPictures())))
+    if (const std::optional<std::string> refusal =
+            tarvilo::OutputRefusal(targetBytes, PngSignature, "PNG", inputsOf(files, form)))
         return refuse(QStringLiteral("%1 %2; --render schreibt nur in eine neue Datei oder über "
                                      "ein PNG-Bild.")
                           .arg(quoted(target), QString::fromStdString(*refusal)));
