@@ -3,17 +3,21 @@
 // window, as the mouse would, and prints the time per step, painting included, at the zoom factor
 // given (1 to 4, 1 without). With "all", every element is first placed in a block in the middle
 // of the screens and selected, so that the drag moves all twenty together. With "pictures",
-// every element shows a skin picture of its size and a screenshot lies under each screen.
-// Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR] [all] [pictures]
+// every element shows a skin picture of its size and a screenshot lies under each screen. With
+// "guides", the rulers show and ten guides lie across the screens, the drag passing them.
+// Run it offscreen: QT_QPA_PLATFORM=offscreen drag_bench [FACTOR] [all] [pictures] [guides]
 #include "SkinPictureFiles.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/RulerGuides.h"
+#include "gui/preview/ViewMenu.h"
 #include "gui/selection/ElementSelection.h"
 #include "widgets/BiControl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
@@ -46,6 +50,7 @@ int main(int argc, char** argv)
     };
     const bool all = given("all");
     const bool pictures = given("pictures");
+    const bool guides = given("guides");
     TForm1 form;
     QTemporaryDir folder;
     if (pictures) {
@@ -59,6 +64,13 @@ int main(int argc, char** argv)
             return 1;
     }
     form.zoom().setFactor(factor);
+    if (guides) {
+        form.viewMenu().showRulers->setChecked(true);
+        for (int i = 0; i < 5; ++i) {
+            form.guides().add({Qt::Vertical, 25 + 45 * i});
+            form.guides().add({Qt::Horizontal, 40 + 60 * i});
+        }
+    }
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -102,10 +114,11 @@ int main(int argc, char** argv)
 
     const double perStep = milliseconds / Steps;
     const double goal = form.zoom().factor() == 1 ? GoalMilliseconds : ZoomedGoalMilliseconds;
-    std::printf("zoom %d %%, %s%s: drag steps %d, controls moved %d times, total %.1f ms, per step "
-                "%.3f ms (goal under %.1f ms): %s\n",
-                form.zoom().factor() * 100, all ? "all 20 elements" : "zoomin alone",
-                pictures ? ", skin pictures" : "", Steps, moves, milliseconds, perStep, goal,
-                perStep < goal ? "met" : "MISSED");
+    std::printf(
+        "zoom %d %%, %s%s%s: drag steps %d, controls moved %d times, total %.1f ms, per step "
+        "%.3f ms (goal under %.1f ms): %s\n",
+        form.zoom().factor() * 100, all ? "all 20 elements" : "zoomin alone",
+        pictures ? ", skin pictures" : "", guides ? ", rulers and guides" : "", Steps, moves,
+        milliseconds, perStep, goal, perStep < goal ? "met" : "MISSED");
     return 0;
 }

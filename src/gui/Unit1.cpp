@@ -7,8 +7,10 @@
 #include "gui/document/FileCommands.h"
 #include "gui/editing/ArrangeMenu.h"
 #include "gui/editing/DirectEditing.h"
+#include "gui/editing/DistanceHints.h"
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
+#include "gui/editing/HistoryDock.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
@@ -33,13 +35,19 @@
 #include "gui/pictures/PicturesOnPreviews.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/pictures/SkinPicturesMenu.h"
+#include "gui/preview/DistanceOverlay.h"
 #include "gui/preview/DragAutoScroll.h"
 #include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/ElementToolTips.h"
+#include "gui/preview/GuideCommands.h"
+#include "gui/preview/GuideDragging.h"
+#include "gui/preview/GuideOverlay.h"
 #include "gui/preview/LayoutOverlay.h"
 #include "gui/preview/LayoutWarnings.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/RulerGuides.h"
 #include "gui/preview/ScreenMapping.h"
+#include "gui/preview/ScreenRulers.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/preview/ViewMenu.h"
@@ -245,16 +253,36 @@ void TForm1::createView()
         m_statusBar->setVisible(shown);
         m_zoom->refit();
     });
+    createGuides();
     // The comparison's entry stays the last of the context menu.
     createPictures();
     createOverview();
+}
+
+void TForm1::createGuides()
+{
+    m_guides = new RulerGuides(this);
+    m_rulers = new ScreenRulers(m_editing->mapping(), *m_zoom, {Panel3, Panel2}, this);
+    connect(m_viewMenu->showRulers, &QAction::toggled, m_rulers, &ScreenRulers::setShown);
+    for (SelectionOverlay* selection : m_editing->overlays())
+        new GuideOverlay(*m_guides, m_editing->mapping(), selection->screenPanel(), selection);
+    // After the gestures on the screens: a press on a guide takes the guide.
+    new GuideDragging(*m_guides, m_editing->mapping(), m_rulers->rulers(), {Panel3, Panel2}, this);
+    m_editing->snapToGuides(*m_guides);
+    new GuideCommands(*m_viewMenu, *m_guides, this);
+
+    std::vector<DistanceOverlay*> distances;
+    for (SelectionOverlay* selection : m_editing->overlays())
+        distances.push_back(new DistanceOverlay(m_editing->mapping(), selection->screenPanel(),
+                                                selection, QColor(230, 40, 40)));
+    new DistanceHints(*m_previews, *m_selection, distances, this);
 }
 
 void TForm1::createOverview()
 {
     connect(m_overview, &LayoutOverview::tableMade, this, [this](ElementTable* table) {
         addDockWidget(Qt::RightDockWidgetArea, table);
-        m_zoom->setPanelBeside(table);
+        m_zoom->addPanelBeside(table);
     });
     QAction* showTable = m_overview->showTableAction();
     connect(showTable, &QAction::toggled, this, [this](bool shown) {
@@ -262,6 +290,7 @@ void TForm1::createOverview()
         m_zoom->refit();
     });
     m_viewMenu->addAction(showTable);
+    createHistoryDock();
     m_viewMenu->addMenu(&m_overview->deviceMenu());
     // Beside the file commands, before the separator above "&Beenden".
     const ComparisonCommands& comparison = m_overview->comparisonCommands();
@@ -273,11 +302,23 @@ void TForm1::createOverview()
     connect(m_overview, &LayoutOverview::activeEdited, m_valueEntry, &ValueEntry::showActive);
 }
 
+void TForm1::createHistoryDock()
+{
+    m_historyDock = new HistoryDock(*m_history, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_historyDock);
+    m_zoom->addPanelBeside(m_historyDock);
+    connect(m_historyDock->showAction(), &QAction::toggled, this, [this](bool shown) {
+        m_historyDock->setVisible(shown);
+        m_zoom->refit();
+    });
+    m_viewMenu->addAction(m_historyDock->showAction());
+}
+
 void TForm1::createProjects()
 {
     m_projects = new ProjectCommands({*m_saveAgain, *m_pictures, m_overview->comparison(),
                                       m_overview->deviceMenu(), *m_viewMenu,
-                                      *m_overview->showTableAction(), *m_zoom},
+                                      *m_overview->showTableAction(), *m_zoom, *m_guides},
                                      *m_history, this);
     connect(m_projects, &ProjectCommands::layoutOpenRequested, m_files, &FileCommands::openFile);
     // After the other commands of "&Datei", before the separator above "&Beenden".

@@ -38,6 +38,9 @@ class ViewMenu;
 class SaveAgainAction;
 class EditorStatusBar;
 class HelpMenu;
+class HistoryDock;
+class RulerGuides;
+class ScreenRulers;
 class ElementToolTips;
 class SkinPictures;
 class SkinPicturesMenu;
@@ -98,6 +101,13 @@ public:
 
     // The element table, the comparison with another layout and the device's size.
     LayoutOverview& overview() { return *m_overview; }
+
+    // The designer's guides across both screens, and the rulers they are dragged from.
+    RulerGuides& guides() { return *m_guides; }
+    ScreenRulers& rulers() { return *m_rulers; }
+
+    // "&Ansicht › Verl&auf": the history's steps, docked left of the screens.
+    HistoryDock& historyDock() { return *m_historyDock; }
 
     // The commands on projects in "&Datei", after the others before "&Beenden".
     ProjectCommands& projects() { return *m_projects; }
@@ -203,6 +213,8 @@ private:
     void createOverview();
     void createFileCommands();
     void createProjects();
+    void createHistoryDock();
+    void createGuides();
     void centreOnScreen();
 
     PreviewControls* m_previews = nullptr;
@@ -225,6 +237,9 @@ private:
     FileCommands* m_files = nullptr;
     LayoutOverview* m_overview = nullptr;
     ProjectCommands* m_projects = nullptr;
+    HistoryDock* m_historyDock = nullptr;
+    RulerGuides* m_guides = nullptr;
+    ScreenRulers* m_rulers = nullptr;
     bool m_centred = false;
 };
 

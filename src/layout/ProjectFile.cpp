@@ -24,7 +24,11 @@ constexpr std::string_view TransparencyKey = "transparent-colour";
 constexpr std::string_view OpacityKey = "opacity";
 constexpr std::string_view DeviceKey = "device";
 constexpr std::string_view ZoomKey = "zoom";
+constexpr std::string_view GuidesKey = "guides";
 constexpr std::string_view NoDevice = "none";
+
+// The most guides a project holds; more are passed over.
+constexpr std::size_t MaxGuides = 100;
 
 constexpr std::array<std::pair<std::string_view, std::string Project::*>, 5> NameKeys{{
     {"layout", &Project::layoutFile},
@@ -34,12 +38,14 @@ constexpr std::array<std::pair<std::string_view, std::string Project::*>, 5> Nam
     {"compare", &Project::comparedFile},
 }};
 
-constexpr std::array<std::pair<std::string_view, bool Project::*>, 5> SwitchKeys{{
+constexpr std::array<std::pair<std::string_view, bool Project::*>, 7> SwitchKeys{{
     {"outlines", &Project::outlines},
     {"table", &Project::table},
     {"status-bar", &Project::statusBar},
     {"findings", &Project::findings},
     {"defaults", &Project::defaults},
+    {"rulers", &Project::rulers},
+    {"show-guides", &Project::guidesShown},
 }};
 
 constexpr std::array<std::pair<std::string_view, ProjectTransparency>, 4> Transparencies{{
@@ -120,6 +126,35 @@ std::map<std::string, Value, std::less<>> sectionValues(std::string_view text)
                            Value{trimmed(line.substr(equals + 1)), number});
     }
     return values;
+}
+
+// "x12 y40": x for an upright guide at that x, y for one across at that y, separated by blanks.
+std::string guidesText(const std::vector<ProjectGuide>& guides)
+{
+    std::string text;
+    for (const ProjectGuide& guide : guides) {
+        if (!text.empty())
+            text += ' ';
+        text += (guide.upright ? 'x' : 'y') + std::to_string(guide.position);
+    }
+    return text;
+}
+
+// The guides of a guidesText(), passing over words it cannot read and guides beyond MaxGuides.
+std::vector<ProjectGuide> guidesIn(std::string_view text)
+{
+    std::vector<ProjectGuide> guides;
+    while (!text.empty() && guides.size() < MaxGuides) {
+        const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (word.size() < 2 ||
+            (word[0] != 'x' && word[0] != 'X' && word[0] != 'y' && word[0] != 'Y'))
+            continue;
+        if (const auto position = ParseDecimalInt32(word.substr(1)))
+            guides.push_back({.upright = word[0] == 'x' || word[0] == 'X', .position = *position});
+    }
+    return guides;
 }
 
 std::string lineCause(std::size_t line, std::string_view what)
@@ -203,6 +238,8 @@ std::string ProjectText(const Project& project, const std::string& projectFile)
     line(ZoomKey, std::to_string(project.zoom));
     for (const auto& [key, member] : SwitchKeys)
         line(key, project.*member ? Yes : No);
+    if (!project.guides.empty())
+        line(GuidesKey, guidesText(project.guides));
     return text;
 }
 
@@ -271,6 +308,8 @@ ProjectRead ParseProjectText(std::string_view text, const std::string& projectFi
     }
     if (const std::optional<Value> value = valueOf(DeviceKey))
         project.deviceDiagonal = deviceIn(value->text);
+    if (const std::optional<Value> value = valueOf(GuidesKey))
+        project.guides = guidesIn(value->text);
     return {.project = std::move(project), .cause = {}};
 }
 

@@ -31,7 +31,10 @@ Project fullProject(const std::string& folder)
             .statusBar = true,
             .findings = false,
             .defaults = true,
-            .zoom = 3};
+            .zoom = 3,
+            .rulers = true,
+            .guidesShown = false,
+            .guides = {{.upright = true, .position = 120}, {.upright = false, .position = -5}}};
 }
 
 std::string projectWith(const std::string& lines)
@@ -151,6 +154,39 @@ TEST(ProjectFile, HandWrittenTextsAreReadLeniently)
         "/p/skin.tarvilo");
     ASSERT_TRUE(odd.project) << odd.cause;
     EXPECT_EQ(*odd.project, Project{});
+}
+
+TEST(ProjectFile, GuidesAreWordsOfAxisAndPosition)
+{
+    const Project written{
+        .guides = {{.upright = true, .position = 17}, {.upright = false, .position = 300}}};
+    const std::string text = ProjectText(written, "/p/skin.tarvilo");
+    EXPECT_NE(text.find("\nguides=x17 y300\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nrulers=no\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nshow-guides=yes\n"), std::string::npos) << text;
+    // Without guides there is no line for them, as in projects of earlier versions.
+    EXPECT_EQ(ProjectText(Project{}, "/p/skin.tarvilo").find("\nguides="), std::string::npos);
+
+    // Words that are no guide are passed over, the rest kept in order.
+    const ProjectRead read =
+        ParseProjectText(projectWith("guides=X5 y  q7 x y9z x2147483648 Y-3 x\tx8\nrulers=YES\n"),
+                         "/p/skin.tarvilo");
+    ASSERT_TRUE(read.project) << read.cause;
+    const std::vector<ProjectGuide> expected{{.upright = true, .position = 5},
+                                             {.upright = false, .position = -3},
+                                             {.upright = true, .position = 8}};
+    EXPECT_EQ(read.project->guides, expected);
+    EXPECT_TRUE(read.project->rulers);
+    EXPECT_TRUE(read.project->guidesShown);
+
+    // A hundred guides at most.
+    std::string many = "guides=";
+    for (int i = 0; i < 150; ++i)
+        many += "x" + std::to_string(i) + " ";
+    const ProjectRead crowded = ParseProjectText(projectWith(many + "\n"), "/p/skin.tarvilo");
+    ASSERT_TRUE(crowded.project) << crowded.cause;
+    ASSERT_EQ(crowded.project->guides.size(), 100U);
+    EXPECT_EQ(crowded.project->guides.back().position, 99);
 }
 
 struct BadText

@@ -6,6 +6,7 @@
 #include "gui/editing/GestureGeometry.h"
 #include "gui/editing/PreviewGesture.h"
 #include "gui/form/PreviewControls.h"
+#include "gui/preview/DistanceOverlay.h"
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
@@ -15,6 +16,27 @@
 #include <algorithm>
 #include <optional>
 
+namespace {
+
+// As the snap lines: a spacing is a snap as well.
+const QColor SpacingColour(0, 150, 255);
+
+// Over each screen, below its selection, the gaps of an equal spacing that a drag snapped to.
+std::vector<DistanceOverlay*> spacingOverlays(const ScreenMapping& mapping,
+                                              const std::array<SelectionOverlay*, 2>& selections)
+{
+    std::vector<DistanceOverlay*> overlays;
+    for (SelectionOverlay* selection : selections) {
+        auto* overlay =
+            new DistanceOverlay(mapping, selection->screenPanel(), selection, SpacingColour);
+        overlay->setObjectName(QStringLiteral("SpacingOverlay"));
+        overlays.push_back(overlay);
+    }
+    return overlays;
+}
+
+} // namespace
+
 DirectEditing::DirectEditing(PreviewControls& previews, ElementSelection& selection,
                              QWidget* schematicScreen, QWidget* mapScreen, QWidget* window)
     : QObject(window), m_previews(previews), m_selection(selection),
@@ -22,7 +44,7 @@ DirectEditing::DirectEditing(PreviewControls& previews, ElementSelection& select
                                                                           schematicScreen),
                                                      new SelectionOverlay(*m_mapping, mapScreen)},
       m_gesture(new PreviewGesture(m_previews, *m_mapping, {m_overlays.begin(), m_overlays.end()},
-                                   selection, window)),
+                                   spacingOverlays(*m_mapping, m_overlays), selection, window)),
       m_menu(new ElementMenu(window))
 {
     for (const tarvilo::TSkinElement& element : tarvilo::SkinElements) {
@@ -106,6 +128,11 @@ void DirectEditing::nudge(int dx, int dy)
 void DirectEditing::endGesture()
 {
     m_gesture->interrupt();
+}
+
+void DirectEditing::snapToGuides(RulerGuides& guides)
+{
+    m_gesture->snapToGuides(guides);
 }
 
 void DirectEditing::showSelection()

@@ -12,6 +12,7 @@ class ElementMenu;
 class ElementSelection;
 class PreviewControls;
 class PreviewGesture;
+class RulerGuides;
 class ScreenMapping;
 class SelectionOverlay;
 class QWidget;
@@ -52,6 +53,9 @@ public:
 
     // Ends a drag or resize in progress where it stands, as a release there would.
     void endGesture();
+
+    // Drags and resizes snap also to the shown guides, highlighting the ones they reach.
+    void snapToGuides(RulerGuides& guides);
 
     // How an element was edited: by a drag or resize with the mouse, or by a nudge.
     enum class Edit { Gesture, Nudge };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/editing/LayoutHistory.h"
 
+#include "gui/editing/HistoryView.h"
 #include "gui/editing/LayoutCommand.h"
 #include "gui/editing/StepNames.h"
 
@@ -61,6 +62,14 @@ QAction* LayoutHistory::createRedoAction(QObject* parent)
                                           {QKeySequence(Qt::CTRL | Qt::Key_Y),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
                            &QUndoStack::canRedo, &QUndoStack::canRedoChanged);
+}
+
+HistoryView* LayoutHistory::createView(QWidget* parent)
+{
+    auto* view = new HistoryView(*m_stack, parent);
+    connect(this, &LayoutHistory::heldChanged, view, [this, view] { view->setEnabled(!m_held); });
+    view->setEnabled(!m_held);
+    return view;
 }
 
 QAction* LayoutHistory::nameAfterSteps(QAction* action, const QString& plain,

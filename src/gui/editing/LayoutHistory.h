@@ -12,8 +12,10 @@
 #include <QUndoStack>
 #include <functional>
 
-class QAction;
+class HistoryView;
 class LayoutCommand;
+class QAction;
+class QWidget;
 
 // The undo history of the layout held by the preview controls: every change of their rectangles
 // is one step, which undo and redo restore exactly. A change that leaves every rectangle as it
@@ -40,6 +42,10 @@ public:
     // The menu item "&Wiederholen" (Ctrl+Y and Ctrl+Shift+Z), which redoes the last step undone
     // and names it, greyed out while there is none.
     QAction* createRedoAction(QObject* parent);
+
+    // The list of the steps, through which the user goes back and forward to one, greyed out while
+    // the history is held.
+    HistoryView* createView(QWidget* parent);
 
     // Runs change, which sets rectangles of the controls, and records what it changed as one step
     // named text; while held, it first asks for the hold to end (heldStepRequested).

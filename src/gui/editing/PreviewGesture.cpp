@@ -2,6 +2,8 @@
 #include "gui/editing/PreviewGesture.h"
 
 #include "gui/form/PreviewControls.h"
+#include "gui/preview/DistanceOverlay.h"
+#include "gui/preview/RulerGuides.h"
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
@@ -37,10 +39,11 @@ private:
 } // namespace
 
 PreviewGesture::PreviewGesture(PreviewControls& previews, const ScreenMapping& mapping,
-                               std::vector<SelectionOverlay*> overlays, ElementSelection& selection,
-                               QWidget* window)
+                               std::vector<SelectionOverlay*> overlays,
+                               std::vector<DistanceOverlay*> spacingOverlays,
+                               ElementSelection& selection, QWidget* window)
     : QObject(window), m_previews(previews), m_mapping(mapping), m_overlays(std::move(overlays)),
-      m_selection(selection),
+      m_spacingOverlays(std::move(spacingOverlays)), m_selection(selection),
       m_keys(new KeyFilter([this](const QKeyEvent& event) { return key(event); }, this))
 {
     // A dialog or another window would leave the gesture without its release.
@@ -147,7 +150,7 @@ bool PreviewGesture::begin()
     if (!m_element)
         return false;
     take(*m_element);
-    m_snapLines = snapLines();
+    collectSnapTargets();
     setState(State::Active);
     // The keys go to whatever has the focus, which is never a preview control or a handle.
     qApp->installEventFilter(m_keys);
@@ -196,21 +199,41 @@ void PreviewGesture::step(QPoint globalPosition, Qt::KeyboardModifiers modifiers
     const bool lockAxis = modifiers & Qt::ShiftModifier;
     std::vector<tarvilo::TElementRect> rects;
     std::vector<GuideLine> guides;
+    std::vector<tarvilo::Distance> spacings;
     if (m_group.size() == 1) {
-        GestureStep next = gestureStep(m_group.front().before, m_edges, delta, snap, lockAxis);
+        GestureStep next =
+            gestureStep(m_group.front().before, m_edges, delta, snap, lockAxis, m_neighbours);
         rects.push_back(next.rect);
         guides = std::move(next.guides);
+        spacings = std::move(next.spacings);
     } else {
         for (const ElementEdit& edit : m_group)
             rects.push_back(edit.before);
-        GroupMove move = groupMove(rects, delta, snap, lockAxis);
+        GroupMove move = groupMove(rects, delta, snap, lockAxis, m_neighbours);
         for (tarvilo::TElementRect& rect : rects)
             rect = movedBy(rect, move.dx, move.dy);
         guides = std::move(move.guides);
+        spacings = std::move(move.spacings);
     }
     if (placeGroup(rects))
         emit rectShown(m_group.front().after);
-    overlayOn(m_screen)->setGuides(guides);
+    showSnaps(guides, spacings);
+}
+
+void PreviewGesture::showSnaps(const std::vector<GuideLine>& lines,
+                               const std::vector<tarvilo::Distance>& spacings)
+{
+    overlayOn(m_screen)->setGuides(lines);
+    (*std::ranges::find(m_spacingOverlays, m_screen, &DistanceOverlay::screenPanel))
+        ->setDistances(spacings);
+    if (!m_guides)
+        return;
+    std::vector<GuideLine> reached;
+    for (const GuideLine& line : lines) {
+        if (std::ranges::find(m_guides->active(), line) != m_guides->active().end())
+            reached.push_back(line);
+    }
+    m_guides->setHighlighted(reached);
 }
 
 bool PreviewGesture::placeGroup(const std::vector<tarvilo::TElementRect>& rects)
@@ -283,7 +306,7 @@ void PreviewGesture::cancel()
         starts.push_back(edit.before);
     placeGroup(starts);
     emit rectShown(m_group.front().before);
-    overlayOn(m_screen)->setGuides({});
+    showSnaps({}, {});
     qApp->removeEventFilter(m_keys);
     setState(State::Cancelled);
 }
@@ -291,7 +314,7 @@ void PreviewGesture::cancel()
 void PreviewGesture::end()
 {
     if (m_screen)
-        overlayOn(m_screen)->setGuides({});
+        showSnaps({}, {});
     qApp->removeEventFilter(m_keys);
     setState(State::Idle);
     m_source = nullptr;
@@ -318,10 +341,16 @@ SelectionOverlay* PreviewGesture::overlayOn(const QWidget* screen) const
     return *std::ranges::find(m_overlays, screen, &SelectionOverlay::screenPanel);
 }
 
-SnapLines PreviewGesture::snapLines() const
+void PreviewGesture::collectSnapTargets()
 {
+    m_neighbours.clear();
     SnapLines lines{{0, ScreenMapping::ScreenWidth / 2, ScreenMapping::ScreenWidth},
                     {0, ScreenMapping::ScreenHeight / 2, ScreenMapping::ScreenHeight}};
+    if (m_guides) {
+        for (const GuideLine& guide : m_guides->active())
+            (guide.orientation == Qt::Vertical ? lines.vertical : lines.horizontal)
+                .push_back(guide.position);
+    }
     for (const tarvilo::TSkinElement& other : tarvilo::SkinElements) {
         if (std::ranges::any_of(m_group,
                                 [&](const ElementEdit& edit) { return edit.element == &other; }))
@@ -335,7 +364,8 @@ SnapLines PreviewGesture::snapLines() const
                                   {rect.Left, std::int64_t{rect.Left} + rect.Width});
             lines.horizontal.insert(lines.horizontal.end(),
                                     {rect.Top, std::int64_t{rect.Top} + rect.Height});
+            m_neighbours.push_back(rect);
         }
     }
-    return lines;
+    m_snapLines = std::move(lines);
 }

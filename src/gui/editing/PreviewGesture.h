@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+class DistanceOverlay;
 class ElementSelection;
 class PreviewControls;
+class RulerGuides;
 class QMouseEvent;
 class QKeyEvent;
 class ScreenMapping;
@@ -36,7 +38,8 @@ public:
     // Gestures on the previews' controls and the overlays' handles, which belong to the active
     // element of the selection. The window owns the gesture.
     PreviewGesture(PreviewControls& previews, const ScreenMapping& mapping,
-                   std::vector<SelectionOverlay*> overlays, ElementSelection& selection,
+                   std::vector<SelectionOverlay*> overlays,
+                   std::vector<DistanceOverlay*> spacingOverlays, ElementSelection& selection,
                    QWidget* window);
 
     // Starts gestures from presses on the widget: a preview control or a selection handle.
@@ -46,6 +49,9 @@ public:
 
     // Ends a press or gesture where it stands, as a release there would; nothing without one.
     void interrupt();
+
+    // Edges and centre lines snap also to the shown guides, which are highlighted while they do.
+    void snapToGuides(RulerGuides& guides) { m_guides = &guides; }
 
 signals:
     // The press on the control became a gesture, or the press on a handle a click on the control.
@@ -80,6 +86,9 @@ private:
     bool key(const QKeyEvent& event);
     bool begin();
     void take(const tarvilo::TSkinElement& element);
+    // Shows the snap lines and the gaps of an equal spacing on the screen, highlighting guides.
+    void showSnaps(const std::vector<GuideLine>& lines,
+                   const std::vector<tarvilo::Distance>& spacings);
     // Gives each element of the group its rectangle in rects, in order; true if one changed.
     bool placeGroup(const std::vector<tarvilo::TElementRect>& rects);
     void step(QPoint globalPosition, Qt::KeyboardModifiers modifiers);
@@ -88,13 +97,15 @@ private:
     void end();
     void setState(State state);
     QPoint screenPoint(QPoint globalPosition) const;
-    SnapLines snapLines() const;
+    // The lines to snap to and the other elements' rectangles on the gesture's screen.
+    void collectSnapTargets();
 
     PreviewControls& m_previews;
     const ScreenMapping& m_mapping;
     SelectionOverlay* overlayOn(const QWidget* screen) const;
 
     std::vector<SelectionOverlay*> m_overlays;
+    std::vector<DistanceOverlay*> m_spacingOverlays;
     ElementSelection& m_selection;
     QObject* m_keys;
 
@@ -112,4 +123,6 @@ private:
     const tarvilo::TSkinElement* m_element = nullptr;
     std::vector<ElementEdit> m_group;
     SnapLines m_snapLines;
+    std::vector<tarvilo::TElementRect> m_neighbours;
+    RulerGuides* m_guides = nullptr;
 };

@@ -49,7 +49,8 @@ QSize PreviewZoom::windowSizeFor(int factor) const
     const int designBottom = std::max(bottomAt(m_left.design, 1), bottomAt(m_right.design, 1));
     const int bottom = std::max(bottomAt(m_left.design, factor), bottomAt(m_right.design, factor));
     return m_designWindowSize +
-           QSize((m_left.design.width() + m_right.design.width()) * growth, bottom - designBottom);
+           QSize((m_left.design.width() + m_right.design.width()) * growth + 2 * m_rulerRoom,
+                 bottom - designBottom + m_rulerRoom);
 }
 
 void PreviewZoom::setFactor(int factor)
@@ -94,11 +95,12 @@ void PreviewZoom::setFactorAround(int factor, QPoint global)
 
 void PreviewZoom::layOutPage()
 {
-    // Whatever stands right of the left screen moves along as that screen grows.
-    const int shift = m_left.design.width() * (m_factor - 1);
+    // Whatever stands right of the left screen moves along as that screen and its ruler grow.
+    const int shift = m_left.design.width() * (m_factor - 1) + m_rulerRoom;
     for (const Screen* screen : {&m_left, &m_right}) {
-        const int left = screen->design.left() + (screen == &m_right ? shift : 0);
-        screen->panel->setGeometry(left, screen->design.top(), screen->design.width() * m_factor,
+        const int left = screen->design.left() + m_rulerRoom + (screen == &m_right ? shift : 0);
+        screen->panel->setGeometry(left, screen->design.top() + m_rulerRoom,
+                                   screen->design.width() * m_factor,
                                    screen->design.height() * m_factor);
         screen->background->setZoom(m_factor);
         screen->background->move(screen->backgroundDesign * m_factor);
@@ -142,14 +144,24 @@ void PreviewZoom::placePage()
         focus->setFocus();
 }
 
+void PreviewZoom::setRulerRoom(int room)
+{
+    if (room == m_rulerRoom)
+        return;
+    m_rulerRoom = room;
+    layOutPage();
+    placePage();
+    fitWindow();
+}
+
 void PreviewZoom::setBarBelow(QWidget* bar)
 {
     m_barBelow = bar;
 }
 
-void PreviewZoom::setPanelBeside(QWidget* panel)
+void PreviewZoom::addPanelBeside(QWidget* panel)
 {
-    m_panelBeside = panel;
+    m_panelsBeside.push_back(panel);
 }
 
 void PreviewZoom::refit()
@@ -178,11 +190,14 @@ void PreviewZoom::reveal(const tarvilo::TSkinElement* element)
 QSize PreviewZoom::fittedSize() const
 {
     const bool shown = m_barBelow && !m_barBelow->isHidden();
-    const bool beside = m_panelBeside && !m_panelBeside->isHidden();
     const int separator =
         m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_window);
-    return windowSizeFor(m_factor) + QSize(beside ? m_panelBeside->width() + separator : 0,
-                                           shown ? m_barBelow->sizeHint().height() : 0);
+    int beside = 0;
+    for (const QWidget* panel : m_panelsBeside) {
+        if (!panel->isHidden())
+            beside += panel->width() + separator;
+    }
+    return windowSizeFor(m_factor) + QSize(beside, shown ? m_barBelow->sizeHint().height() : 0);
 }
 
 void PreviewZoom::fitWindow()

@@ -48,15 +48,21 @@ public:
 
     int factor() const { return m_factor; }
 
-    // The window's size without its frame that shows the whole page at factor.
+    // The window's size without its frame that shows the whole page at factor, with the room of
+    // the rulers.
     QSize windowSizeFor(int factor) const;
 
     // A bar below the page, such as the status bar: while it is shown, the window is taller by it.
     void setBarBelow(QWidget* bar);
 
-    // A panel docked right of the page, such as the element table: while it is shown, the window
-    // is wider by it and the dock's separator, so that the page keeps its size and place.
-    void setPanelBeside(QWidget* panel);
+    // A panel docked beside the page, such as the element table, each in a dock area of its own:
+    // while it is shown, the window is wider by it and the dock's separator, so that the page keeps
+    // its size.
+    void addPanelBeside(QWidget* panel);
+
+    // Room for rulers this many pixels wide above each screen and left of it: the screens, the
+    // column between them and the window's size make way for it, the screens keeping their size.
+    void setRulerRoom(int room);
 
 public slots:
     // Enlarges the previews factor times (clamped to MinFactor … MaxFactor) and fits the window.
@@ -112,6 +118,7 @@ private:
     bool m_maximisedForZoom = false;
     bool m_sizeAwaitsCompositor = false;
     int m_factor = MinFactor;
+    int m_rulerRoom = 0;
     QWidget* m_barBelow = nullptr;
-    QWidget* m_panelBeside = nullptr;
+    std::vector<QWidget*> m_panelsBeside;
 };

@@ -70,6 +70,13 @@ void ViewMenu::createOverlayActions()
     showWarnings = toggle(this, QStringLiteral("&Hinweise anzeigen"), "showWarnings", true);
     showDefaults = toggle(this, QStringLiteral("&Vorgaben einblenden"), "showDefaults", false);
     addSeparator();
+    showRulers = toggle(this, QStringLiteral("L&ineale"), "showRulers", false);
+    showRulers->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addGuide = command(this, QStringLiteral("Hilfslinie hin&zufügen …"), "addGuide");
+    removeGuides = command(this, QStringLiteral("Hilfslinien &entfernen"), "removeGuides");
+    showGuides = toggle(this, QStringLiteral("Hilfslinien a&nzeigen"), "showGuides", true);
+    showGuides->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Semicolon));
+    addSeparator();
     showStatusBar = toggle(this, QStringLiteral("Status&leiste"), "showStatusBar", false);
 }
 

@@ -8,7 +8,8 @@ class QAction;
 class QActionGroup;
 
 // The menu "&Ansicht": the zoom of the two previews, one factor checked at a time, with steps in
-// and out and back to the original size, and what is drawn over the previews.
+// and out and back to the original size, what is drawn over and beside the previews, and the
+// guides.
 class ViewMenu : public QMenu
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     QAction* originalSize = nullptr;
     QAction* showWarnings = nullptr;
     QAction* showDefaults = nullptr;
+    QAction* showRulers = nullptr;
+    QAction* addGuide = nullptr;
+    QAction* removeGuides = nullptr;
+    QAction* showGuides = nullptr;
     QAction* showStatusBar = nullptr;
 
     // Zooms in and out by Ctrl+wheel over the widget, a step for each notch.

@@ -7,6 +7,7 @@
 #include "gui/overview/LayoutComparison.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/preview/RulerGuides.h"
 #include "gui/preview/ViewMenu.h"
 #include "layout/DeviceSize.h"
 
@@ -60,7 +61,12 @@ tarvilo::Project WorkingSet::current() const
                              .statusBar = m_parts.view.showStatusBar->isChecked(),
                              .findings = m_parts.view.showWarnings->isChecked(),
                              .defaults = m_parts.view.showDefaults->isChecked(),
-                             .zoom = m_parts.zoom.factor()};
+                             .zoom = m_parts.zoom.factor(),
+                             .rulers = m_parts.view.showRulers->isChecked(),
+                             .guidesShown = m_parts.guides.isShown()};
+    for (const GuideLine& guide : m_parts.guides.all())
+        project.guides.push_back({.upright = guide.orientation == Qt::Vertical,
+                                  .position = static_cast<std::int32_t>(guide.position)});
     for (const auto& [shown, stored] : Colours) {
         if (shown == pictures.transparentColour())
             project.transparentColour = stored;
@@ -114,5 +120,11 @@ QStringList WorkingSet::apply(const tarvilo::Project& project)
     m_parts.view.showWarnings->setChecked(project.findings);
     m_parts.view.showDefaults->setChecked(project.defaults);
     m_parts.zoom.setFactor(project.zoom);
+    m_parts.view.showRulers->setChecked(project.rulers);
+    std::vector<GuideLine> guides;
+    for (const tarvilo::ProjectGuide& guide : project.guides)
+        guides.push_back({guide.upright ? Qt::Vertical : Qt::Horizontal, guide.position});
+    m_parts.guides.setAll(guides);
+    m_parts.guides.setShown(project.guidesShown);
     return errors;
 }

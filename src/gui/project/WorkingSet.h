@@ -9,6 +9,7 @@ class DeviceMenu;
 class LayoutComparison;
 class PreviewZoom;
 class QAction;
+class RulerGuides;
 class SaveAgainAction;
 class SkinPictures;
 class ViewMenu;
@@ -28,6 +29,7 @@ public:
         ViewMenu& view;
         QAction& showTable;
         PreviewZoom& zoom;
+        RulerGuides& guides;
     };
 
     explicit WorkingSet(const Parts& parts) : m_parts(parts) {}

@@ -1,0 +1,42 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the real program with a layout file on the X display of xvfb-run, drags zoomin on the map
+# screen twice, shows the history through "&Ansicht › Verl&auf", chooses its first row, "Anfang",
+# with the mouse, and checks in the layout saved through "&Speichern" that zoomin is back where the
+# file had it; then chooses the last step again and checks the second drag's place; then ends the
+# program by "&Beenden".
+# Usage: x11_history_test.sh TARVILO
+set -u
+tarvilo=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
+
+. "$(dirname "$0")/x11_common.sh"
+
+start_program "$folder/layout.ini"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 337))
+
+# zoomin's middle, 216, 51 on the map screen (see x11_drag_test.sh).
+x=$((2 + 391 + 216))
+y=$((menu + 2 + 8 + 51))
+xdotool windowfocus --sync "$window"
+drag_in_steps "$x" "$y" -60 40
+drag_in_steps $((x - 60)) $((y + 40)) 12 26
+
+xdotool key --delay 100 alt+a a
+# The dock stands left of the page, its list below its title; the rows are a text line high.
+row() {
+    xdotool mousemove --window "$window" 40 $((menu + 28 + $1 * 18)) click 1
+    sleep 0.3
+}
+sleep 0.5
+row 0
+expect_saved "$folder/start.ini" zoomin "[zoomin] x=48 y=35 cx=192 cy=34 " "back to the start"
+xdotool windowfocus --sync "$window"
+row 2
+expect_saved "$folder/last.ini" zoomin "[zoomin] x=48 y=35 cx=144 cy=100 " "forward to the last"
+
+end_through_menu
+echo "history shown, chosen back to its start and forward, saved and ended"
