@@ -10,7 +10,12 @@
 namespace tarvilo {
 namespace {
 
-constexpr std::array<std::string_view, 5> Header{"Element", "Breite", "Höhe", "X", "Y"};
+// "Element", then the rectangle's fields.
+constexpr std::array<std::string_view, 5> Header = [] {
+    std::array<std::string_view, 5> header{"Element"};
+    std::ranges::copy(RectFieldNames, header.begin() + 1);
+    return header;
+}();
 
 std::string_view trimmed(std::string_view text)
 {
@@ -41,6 +46,15 @@ bool isHeader(const std::vector<std::string_view>& parts)
     return std::ranges::equal(parts, Header);
 }
 
+// "Element, Breite, Höhe, X und Y".
+std::string headerInWords()
+{
+    std::string words(Header.front());
+    for (std::size_t i = 1; i < Header.size(); ++i)
+        words.append(i + 1 < Header.size() ? ", " : " und ").append(Header[i]);
+    return words;
+}
+
 std::string quoted(std::string_view text)
 {
     return "„" + std::string(text) + "“";
@@ -52,7 +66,7 @@ std::variant<RectRow, std::string> row(const std::vector<std::string_view>& part
     if (!element)
         return quoted(parts[0]) + " ist kein Element";
     if (parts.size() != Header.size())
-        return "erwartet Element, Breite, Höhe, X und Y, gefunden " + std::to_string(parts.size()) +
+        return "erwartet " + headerInWords() + ", gefunden " + std::to_string(parts.size()) +
                " Felder";
     std::array<std::int32_t, 4> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
