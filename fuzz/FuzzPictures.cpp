@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for what the program itself decides about skin pictures, not what Qt's decoders
-// do: which file of a folder is an element's picture, and where a picture of any size comes on a
-// screen. An input is four 32-bit little-endian numbers (a picture's width and height, twice),
-// then file names, one a line. Every result is checked against properties that hold whatever the
-// names and sizes are.
+// do: which file of a folder is an element's picture, where a picture of any size comes on a
+// screen, and whether a picture file is cut short. An input is four 32-bit little-endian numbers
+// (a picture's width and height, twice), then file names, one a line; the whole input is also
+// a picture file of each format. Every result is checked against properties that hold whatever
+// the names, sizes and bytes are.
 
+#include "gui/pictures/PictureCompleteness.h"
 #include "gui/pictures/PictureMatch.h"
 #include "gui/pictures/ScreenFit.h"
 
@@ -76,12 +78,25 @@ void checkFit(QSize size)
     }
 }
 
+// The bytes as a file of each format that may be cut short: judged from its front only, a file is
+// never cut where a shorter front of it is whole.
+void checkCompleteness(QByteArrayView file)
+{
+    for (const char* format : {"bmp", "gif", "jpeg", "png", "xbm", "ico"}) {
+        const bool whole = !EndsTooEarly(file, format);
+        for (const qsizetype front : {file.size() / 2, file.size() - 1})
+            if (front >= 0 && !EndsTooEarly(file.first(front), format))
+                check(whole, "a file is cut where a shorter front of it is whole");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     for (std::size_t i = 0; i < 2; ++i)
         checkFit(QSize(numberAt(data, size, 2 * i), numberAt(data, size, 2 * i + 1)));
+    checkCompleteness(QByteArrayView(data, qsizetype(size)));
 
     const std::size_t skipped = std::min<std::size_t>(size, 16);
     const QStringList files =

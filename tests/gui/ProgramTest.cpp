@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SkinPictureFiles.h"
 #include "app/DisplayGuard.h"
+#include "gui/pictures/PictureMatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,8 @@ private slots:
     void missingPlatformPlugin_data();
     void missingPlatformPlugin();
     void platformWithoutDisplay();
+    void renderWithPicturesRepeats_data();
+    void renderWithPicturesRepeats();
 
 private:
     QTemporaryDir m_dir;
@@ -182,6 +186,61 @@ void ProgramTest::platformWithoutDisplay()
     QVERIFY2(run.err.startsWith(QByteArray(DisplayGuard::message()) + '\n'), run.err.constData());
     // Qt's own reason follows: the platform asked for could not start.
     QVERIFY2(run.err.contains("\"xcb\""), run.err.constData());
+}
+
+void ProgramTest::renderWithPicturesRepeats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("refused");
+
+    for (const WholePictureFile& file : WholePictureFiles())
+        QTest::addRow("%s cut in half", file.name)
+            << QString::fromLatin1(file.name) << file.content.first(file.content.size() / 2)
+            << true;
+    QTest::newRow("bitmap skipping pixels")
+        << "skipping.bmp" << RunLengthBitmap(QSize(48, 35), true) << false;
+}
+
+// Three runs on the same files give the same picture, or the same refusal: nothing of the
+// process's memory reaches the output.
+void ProgramTest::renderWithPicturesRepeats()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, refused);
+
+    QTemporaryDir folder;
+    // An element's picture where its extension may be one, else the map screen's.
+    const QString extension = name.sliced(name.lastIndexOf(u'.') + 1);
+    const bool ofElement =
+        std::ranges::find(PictureExtensions, QStringView(extension)) != PictureExtensions.end();
+    const QString path = folder.filePath(ofElement ? "zoomin." + extension : name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    QList<Finished> runs;
+    for (int i = 0; i < 3; ++i) {
+        const QString target = folder.filePath(QStringLiteral("out%1.png").arg(i));
+        runs << runWithoutDisplay({"--render", target, ofElement ? "--pictures" : "--map-picture",
+                                   ofElement ? folder.path() : path});
+        QFile written(target);
+        QVERIFY(!written.exists() || written.open(QIODevice::ReadOnly));
+        runs.back().out = written.exists() ? written.readAll() : QByteArray();
+    }
+    for (const Finished& run : runs) {
+        QCOMPARE(run.status, refused ? 1 : 0);
+        QCOMPARE(run.err, runs.front().err);
+        QCOMPARE(run.out, runs.front().out);
+    }
+    if (refused) {
+        QCOMPARE(runs.front().err, "tarvilo: „" + QFile::encodeName(path) +
+                                       "“: beschädigt oder unvollständig (die "
+                                       "Datei endet vor dem Ende ihrer Bilddaten)\n");
+    } else {
+        QVERIFY(runs.front().err.isEmpty());
+        QVERIFY(!runs.front().out.isEmpty());
+    }
 }
 
 QTEST_MAIN(ProgramTest)

@@ -37,6 +37,8 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <QtEndian>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <unistd.h>
 
@@ -157,6 +159,9 @@ private slots:
     void readsFormats();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void refusesCutPictures_data();
+    void refusesCutPictures();
+    void unsetPixelsAreZero();
     void loadsFolders_data();
     void loadsFolders();
     void drawsElementPictures_data();
@@ -174,6 +179,9 @@ private slots:
     void dropsFilesAndFolders();
     void unreadablePicturesShownAndNothingElseChanged();
     void reloadReadsEveryPictureAgain();
+    void reloadReadsPictureNotFoundBefore();
+    void pictureComesBack_data();
+    void pictureComesBack();
     void renderedWithPictures();
 
 private:
@@ -375,6 +383,61 @@ void SkinPicturesTest::refusesBadFiles()
     QVERIFY(QFile::remove(path) || QDir().rmdir(path) || !QFileInfo::exists(path));
 }
 
+void SkinPicturesTest::refusesCutPictures_data()
+{
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<int>("spareEnd");
+
+    for (const WholePictureFile& file : WholePictureFiles())
+        QTest::newRow(file.name) << file.content << file.spareEnd;
+}
+
+void SkinPicturesTest::refusesCutPictures()
+{
+    QFETCH(QByteArray, whole);
+    QFETCH(int, spareEnd);
+
+    const QString path = m_dir.filePath(QStringLiteral("cut"));
+    QVERIFY(!whole.isEmpty());
+    QVERIFY(writeFile(path, whole));
+    QVERIFY2(ReadPicture(path).isRead(), qPrintable(ReadPicture(path).error));
+    // Every length near either end, and every seventh between.
+    const qsizetype longest = whole.size() - 1 - spareEnd;
+    for (qsizetype length = 1; length <= longest;
+         length += length < 64 || length > longest - 64 ? 1 : 7) {
+        QVERIFY(writeFile(path, whole.first(length)));
+        const PictureFile picture = ReadPicture(path);
+        QVERIFY2(
+            !picture.isRead(),
+            qPrintable(QStringLiteral("read with %1 of %2 bytes").arg(length).arg(whole.size())));
+    }
+    QVERIFY(writeFile(path, whole.first(whole.size() / 2)));
+    const QString error = ReadPicture(path).error;
+    QVERIFY2(error.contains(QStringLiteral(": beschädigt oder unvollständig (")),
+             qPrintable(error));
+}
+
+void SkinPicturesTest::unsetPixelsAreZero()
+{
+    const QSize size(64, 48);
+    const QString path = m_dir.filePath(QStringLiteral("skipping.bmp"));
+    QVERIFY(writeFile(path, RunLengthBitmap(size, true)));
+    // Memory of the picture's size that held something else before.
+    std::vector<void*> blocks;
+    for (int i = 0; i < 8; ++i) {
+        blocks.push_back(std::malloc(std::size_t(size.width() * size.height())));
+        std::memset(blocks.back(), 0xa5, std::size_t(size.width() * size.height()));
+    }
+    std::ranges::for_each(blocks, std::free);
+    const PictureFile picture = ReadPicture(path);
+    QVERIFY2(picture.isRead(), qPrintable(picture.error));
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const bool run = y == size.height() - 1 && x < 4;
+            QCOMPARE(picture.image.pixel(x, y), PaletteColour(run ? 15 : 0));
+        }
+}
+
 void SkinPicturesTest::loadsFolders_data()
 {
     QTest::addColumn<QStringList>("files"); // "-" before a name: a file that is no picture
@@ -434,7 +497,7 @@ void SkinPicturesTest::loadsFolders()
     QCOMPARE(reported, report);
     const auto fileOf = [&pictures](std::size_t index) {
         const PictureFile* picture = pictures.elementPicture(index);
-        return picture ? FileNameOf(picture->path) : QString();
+        return picture && picture->isRead() ? FileNameOf(picture->path) : QString();
     };
     if (error.contains(u"kein Bild mit")) {
         // Nothing to show: the pictures stay as they were.
@@ -598,7 +661,7 @@ void SkinPicturesTest::refusesLandscapeScreenPicture()
     QCOMPARE(error, QStringLiteral("„%1“: 320 × 240 px liegt quer; die Bildschirme stehen "
                                    "hochkant (240 × 320)")
                         .arg(path));
-    QVERIFY(!form.skinPictures().screenPicture(tarvilo::Screen::Schematic));
+    QVERIFY(!form.skinPictures().screenPicture(tarvilo::Screen::Schematic)->isRead());
     QCOMPARE(form.Image1->picture(), before);
 }
 
@@ -887,6 +950,94 @@ void SkinPicturesTest::reloadReadsEveryPictureAgain()
              changed.convertToFormat(
                  form.previews().widget(PreviewControl::btn_zoomin)->skinPicture().format()));
     QVERIFY(form.warnings().finding(Zoomin).contains(QStringLiteral("Bild 30 × 20 px")));
+}
+
+void SkinPicturesTest::reloadReadsPictureNotFoundBefore()
+{
+    TForm1 form;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("map.png");
+    PictureChoice choice;
+    choice.mapPicture = path;
+    const QString error = form.skinPictures().choose(choice).join(u'\n');
+    QCOMPARE(error, QStringLiteral("„%1“: nicht gefunden").arg(path));
+    QVERIFY(form.picturesMenu().reload->isEnabled());
+    const QImage picture = PatternPicture(QSize(240, 320), 3);
+    QVERIFY(writeFile(path, png(picture)));
+    // At once, before the watch of the folder could have seen the file.
+    form.picturesMenu().reload->trigger();
+    const PictureFile* read = form.skinPictures().screenPicture(tarvilo::Screen::Map);
+    QVERIFY(read && read->isRead());
+    QCOMPARE(read->image.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void SkinPicturesTest::pictureComesBack_data()
+{
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<QString>("how");
+
+    for (const bool onScreen : {false, true})
+        for (const char* how :
+             {"renamed away and back 1.5 s later", "deleted and saved anew", "saved slowly"})
+            QTest::addRow("%s, %s", onScreen ? "screen" : "element", how) << onScreen << how;
+}
+
+// As a paint program or a file manager leaves it unreadable for a moment, with the real watch of
+// the files and the real pauses.
+void SkinPicturesTest::pictureComesBack()
+{
+    QFETCH(bool, onScreen);
+    QFETCH(QString, how);
+
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    QTemporaryDir folder;
+    QVERIFY(WriteElementPictures(folder.path()));
+    const QString map = folder.filePath("map.png");
+    QVERIFY(writeFile(map, png(PatternPicture(QSize(240, 320), 1))));
+    const QImage builtIn = form.Image2->picture();
+    PictureChoice choice;
+    choice.folder = folder.path();
+    choice.mapPicture = map;
+    QVERIFY(form.skinPictures().choose(choice).isEmpty());
+    const QString path = onScreen ? map : folder.filePath("zoomin.png");
+    BiControl* control = form.previews().widget(PreviewControl::btn_zoomin);
+    const auto shows = [&](const QImage& picture) {
+        const PictureFile* read = onScreen ? form.skinPictures().screenPicture(tarvilo::Screen::Map)
+                                           : form.skinPictures().elementPicture(Zoomin);
+        if (!read || !read->isRead() ||
+            read->image.convertToFormat(QImage::Format_RGB32) != picture)
+            return false;
+        return onScreen ? form.Image2->picture() != builtIn
+                        : control->skinPicture().convertToFormat(QImage::Format_RGB32) == picture;
+    };
+    QVERIFY(shows(QImage(path).convertToFormat(QImage::Format_RGB32)));
+
+    QImage after = PatternPicture(onScreen ? QSize(240, 320) : QSize(48, 35), 7);
+    const QByteArray content = png(after);
+    if (how.startsWith(u"renamed")) {
+        after = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(QFile::rename(path, path + ".away"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shows(after), 1400);
+        QTest::qWait(1500 - 1400);
+        QVERIFY(QFile::rename(path + ".away", path));
+    } else if (how.startsWith(u"deleted")) {
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY_WITH_TIMEOUT(!shows(after), 1000);
+        QVERIFY(writeFile(path, content));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(content.first(content.size() / 2)) > 0);
+        QVERIFY(file.flush());
+        QTest::qWait(300);
+        QVERIFY(file.write(content.sliced(content.size() / 2)) > 0);
+        file.close();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(shows(after), 5000);
+    // And it stays so.
+    QTest::qWait(500);
+    QVERIFY(shows(after));
 }
 
 QTEST_MAIN(SkinPicturesTest)

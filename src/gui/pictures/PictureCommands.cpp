@@ -77,9 +77,12 @@ void PictureCommands::enableActions()
     const auto hasPicture = [this](const tarvilo::TSkinElement* element) {
         return m_pictures.elementPicture(tarvilo::ElementIndex(*element)) != nullptr;
     };
-    const bool anyPicture = std::ranges::any_of(m_selection.elements(), hasPicture);
-    adoptSize->setEnabled(anyPicture);
-    removePicture->setEnabled(anyPicture);
+    const auto hasReadPicture = [this](const tarvilo::TSkinElement* element) {
+        const PictureFile* picture = m_pictures.elementPicture(tarvilo::ElementIndex(*element));
+        return picture && picture->isRead();
+    };
+    adoptSize->setEnabled(std::ranges::any_of(m_selection.elements(), hasReadPicture));
+    removePicture->setEnabled(std::ranges::any_of(m_selection.elements(), hasPicture));
     assignPicture->setEnabled(m_selection.active() != nullptr);
 }
 
@@ -125,7 +128,8 @@ void PictureCommands::adoptSizes()
 {
     std::vector<std::pair<const tarvilo::TSkinElement*, QSize>> sizes;
     for (const tarvilo::TSkinElement* element : m_selection.elements()) {
-        if (const PictureFile* picture = m_pictures.elementPicture(tarvilo::ElementIndex(*element)))
+        const PictureFile* picture = m_pictures.elementPicture(tarvilo::ElementIndex(*element));
+        if (picture && picture->isRead())
             sizes.emplace_back(element, picture->image.size());
     }
     if (sizes.empty())

@@ -2,6 +2,7 @@
 #include "gui/pictures/PictureFile.h"
 
 #include "gui/files/FileNameBytes.h"
+#include "gui/pictures/PictureCompleteness.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -71,6 +72,10 @@ QString decode(const QByteArray& content, QImage& image)
     QImageReader reader(&buffer);
     if (!reader.canRead())
         return QStringLiteral("kein Bild in einem bekannten Format");
+    // Before the reader parses more than the signature: a cut header may fail its parsing.
+    if (EndsTooEarly(content, reader.format()))
+        return QStringLiteral("beschädigt oder unvollständig (die Datei endet vor dem Ende "
+                              "ihrer Bilddaten)");
     const QSize claimed = reader.size();
     const auto tooLarge = [](QSize size) {
         return size.width() > MaxPictureSide || size.height() > MaxPictureSide;
@@ -83,6 +88,12 @@ QString decode(const QByteArray& content, QImage& image)
     };
     if (tooLarge(claimed))
         return tooLargeText(claimed);
+    // A reader that leaves pixels unset (a run-length bitmap may skip some) fills the picture
+    // it is given where it fits, so they are zero, not whatever the memory held before.
+    if (!claimed.isEmpty() && reader.imageFormat() != QImage::Format_Invalid) {
+        image = QImage(claimed, reader.imageFormat());
+        image.fill(0);
+    }
     if (!reader.read(&image)) {
         image = QImage();
         return QStringLiteral("beschädigt oder unvollständig (%1)").arg(reader.errorString());
@@ -98,10 +109,28 @@ QString decode(const QByteArray& content, QImage& image)
 
 } // namespace
 
+FileStamp StampOf(const QString& path)
+{
+    std::error_code error;
+    const std::filesystem::path file = FileNameBytes(path).toStdString();
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error)
+        return {};
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    stamp.exists = true;
+    stamp.modified = modified.time_since_epoch().count();
+    return stamp;
+}
+
 PictureFile ReadPicture(const QString& path)
 {
     PictureFile picture;
     picture.path = path;
+    // Taken before the content: a change while it is read then differs from it.
+    picture.stamp = StampOf(path);
     QString reason;
     if (const std::optional<QByteArray> content =
             readAll(FileNameBytes(path).toStdString(), reason))

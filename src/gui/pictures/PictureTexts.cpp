@@ -7,7 +7,7 @@
 QString PictureLine(const SkinPictures& pictures, std::size_t index)
 {
     const PictureFile* picture = pictures.elementPicture(index);
-    if (!picture)
+    if (!picture || !picture->isRead())
         return {};
     return QStringLiteral("Bild: %1, %2 × %3 px")
         .arg(FileNameOf(picture->path))
@@ -19,7 +19,7 @@ QString PictureSizeFinding(const SkinPictures& pictures, const tarvilo::ControlR
                            std::size_t index)
 {
     const PictureFile* picture = pictures.elementPicture(index);
-    if (!picture)
+    if (!picture || !picture->isRead())
         return {};
     const tarvilo::TElementRect rect = tarvilo::CurrentRect(layout, tarvilo::SkinElements[index]);
     if (picture->image.width() == rect.Width && picture->image.height() == rect.Height)

@@ -23,7 +23,8 @@ PicturesOnPreviews::PicturesOnPreviews(const SkinPictures& pictures, PreviewCont
 void PicturesOnPreviews::show()
 {
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
-        const PictureFile* picture = m_pictures.elementPicture(i);
+        const PictureFile* chosen = m_pictures.elementPicture(i);
+        const PictureFile* picture = chosen && chosen->isRead() ? chosen : nullptr;
         const QImage face =
             picture ? ElementFace(picture->image, m_pictures.transparentColour()) : QImage();
         const QString name = picture ? FileNameOf(picture->path) : QString();
@@ -41,7 +42,7 @@ void PicturesOnPreviews::show()
 void PicturesOnPreviews::showScreen(const Screen& screen)
 {
     const PictureFile* picture = m_pictures.screenPicture(screen.screen);
-    if (!picture) {
+    if (!picture || !picture->isRead()) {
         screen.view.background->setPicture(screen.builtIn);
         screen.view.panel->setToolTip(screen.toolTip);
         return;

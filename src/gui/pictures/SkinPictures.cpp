@@ -36,16 +36,12 @@ PictureFile readScreenPicture(const QString& path)
     return picture;
 }
 
-// Reads the picture again from its file, or takes it away with the error.
+// Reads the picture again from its file; one that cannot be read now stays chosen with the error.
 void readAgain(std::optional<PictureFile>& picture, bool ofScreen, QStringList& errors)
 {
-    PictureFile again = ofScreen ? readScreenPicture(picture->path) : ReadPicture(picture->path);
-    if (again.isRead()) {
-        picture = std::move(again);
-    } else {
-        errors << again.error;
-        picture.reset();
-    }
+    picture = ofScreen ? readScreenPicture(picture->path) : ReadPicture(picture->path);
+    if (!picture->isRead())
+        errors << picture->error;
 }
 
 QString joined(const QString& folder, const QString& name)
@@ -63,6 +59,8 @@ SkinPictures::SkinPictures(QObject* parent) : QObject(parent)
         m_changedFiles.insert(path);
         m_changeDelay.start();
     });
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &SkinPictures::findChangedFiles);
     connect(&m_changeDelay, &QTimer::timeout, this, &SkinPictures::readChangedFiles);
 }
 
@@ -106,12 +104,11 @@ QStringList SkinPictures::loadFolder(const QString& folder)
         m_elements[i].reset();
         if (matches[i].file.isEmpty())
             continue;
-        PictureFile picture = ReadPicture(joined(folder, matches[i].file));
-        if (!picture.isRead()) {
-            errors << picture.error;
+        m_elements[i] = ReadPicture(joined(folder, matches[i].file));
+        if (!m_elements[i]->isRead()) {
+            errors << m_elements[i]->error;
             continue;
         }
-        m_elements[i] = std::move(picture);
         ++shown;
         if (!matches[i].passedOver.isEmpty())
             choices << QStringLiteral("%1: „%2“ statt „%3“")
@@ -130,13 +127,10 @@ QStringList SkinPictures::loadFolder(const QString& folder)
 
 QString SkinPictures::assign(std::size_t index, const QString& path)
 {
-    PictureFile picture = ReadPicture(path);
-    if (!picture.isRead())
-        return picture.error;
-    m_elements[index] = std::move(picture);
+    m_elements[index] = ReadPicture(path);
     watchFiles();
     emit changed();
-    return {};
+    return m_elements[index]->error;
 }
 
 void SkinPictures::remove(std::size_t index)
@@ -150,16 +144,14 @@ void SkinPictures::remove(std::size_t index)
 
 QString SkinPictures::setScreenPicture(tarvilo::Screen screen, const QString& path)
 {
-    PictureFile picture = readScreenPicture(path);
-    if (!picture.isRead())
-        return picture.error;
-    const QSize size = picture.image.size();
-    (screen == tarvilo::Screen::Map ? m_map : m_schematic) = std::move(picture);
+    std::optional<PictureFile>& picture = screen == tarvilo::Screen::Map ? m_map : m_schematic;
+    picture = readScreenPicture(path);
     watchFiles();
     emit changed();
+    const QSize size = picture->image.size();
     if (const QString text = FitText(size, FitToScreen(size)); !text.isEmpty())
         emit reported(text);
-    return {};
+    return picture->error;
 }
 
 void SkinPictures::removeScreenPicture(tarvilo::Screen screen)
@@ -220,22 +212,47 @@ void SkinPictures::readChangedFiles()
         emit reported(errors.join(QStringLiteral("; ")));
 }
 
+void SkinPictures::findChangedFiles()
+{
+    // Only the chosen pictures are compared, however many other files the folders hold.
+    const auto compare = [this](const std::optional<PictureFile>& picture) {
+        if (picture && StampOf(picture->path) != picture->stamp)
+            m_changedFiles.insert(picture->path);
+    };
+    compare(m_map);
+    compare(m_schematic);
+    std::ranges::for_each(m_elements, compare);
+    if (!m_changedFiles.isEmpty())
+        m_changeDelay.start();
+}
+
 void SkinPictures::watchFiles()
 {
-    QStringList paths;
-    for (const std::optional<PictureFile>* picture : {&m_map, &m_schematic})
-        if (*picture)
-            paths << (*picture)->path;
-    for (const std::optional<PictureFile>& picture : m_elements)
-        if (picture)
-            paths << picture->path;
-    paths.removeDuplicates();
+    QStringList files;
+    QStringList folders;
+    const auto add = [&files, &folders](const std::optional<PictureFile>& picture) {
+        if (!picture)
+            return;
+        files << picture->path;
+        folders << QFileInfo(picture->path).absolutePath();
+    };
+    add(m_map);
+    add(m_schematic);
+    std::ranges::for_each(m_elements, add);
+    files.removeDuplicates();
+    folders.removeDuplicates();
     if (!m_watcher.files().isEmpty())
         m_watcher.removePaths(m_watcher.files());
-    // A file renamed over the old one is a new file, which the old watch no longer follows.
-    for (const QString& path : paths)
-        if (QFileInfo::exists(path))
-            m_watcher.addPath(path);
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    // A file renamed over the old one is a new file, which the old watch no longer follows; one
+    // that is missing comes back through its folder's watch.
+    for (const QStringList& paths : {files, folders})
+        for (const QString& path : paths)
+            if (QFileInfo::exists(path))
+                m_watcher.addPath(path);
+    // A change while no watch was on the file shows in its stamp.
+    findChangedFiles();
 }
 
 void SkinPictures::setOutlined(bool outlined)

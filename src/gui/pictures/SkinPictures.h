@@ -18,7 +18,9 @@ enum class TransparentColour { None, White, Magenta, BottomLeft };
 
 // The pictures the designer chose to see the skin as the device shows it: one for each screen,
 // under the elements, and one for each element that has one, read once into memory and read
-// again when their files change on disk. Nothing of this belongs to the layout.
+// again when their files change on disk. A chosen picture that cannot be read stays chosen with
+// its error and is read again when its file or folder changes, so that a file saved anew comes
+// back by itself. Nothing of this belongs to the layout.
 class SkinPictures : public QObject
 {
     Q_OBJECT
@@ -26,29 +28,29 @@ class SkinPictures : public QObject
 public:
     explicit SkinPictures(QObject* parent = nullptr);
 
-    // The picture of the element at that catalogue index, or nullptr.
+    // The picture chosen for the element at that catalogue index, read or not, or nullptr.
     const PictureFile* elementPicture(std::size_t index) const;
 
-    // The picture under the screen, or nullptr.
+    // The picture chosen for under the screen, read or not, or nullptr.
     const PictureFile* screenPicture(tarvilo::Screen screen) const;
 
     // Whether any picture is chosen.
     bool isEmpty() const;
 
     // Gives every element the picture of its section name in the folder (PictureMatch), and
-    // takes every other element's away; an element whose picture cannot be read keeps none.
-    // Returns the errors, and reports how many elements now have a picture.
+    // takes every other element's away. Returns the errors, and reports how many elements now
+    // show a picture.
     QStringList loadFolder(const QString& folder);
 
     // Gives the element at that catalogue index the picture of the file; returns the error
-    // instead, which leaves its picture as it was.
+    // where it cannot be read now.
     QString assign(std::size_t index, const QString& path);
 
     // Takes the element's picture away.
     void remove(std::size_t index);
 
-    // Puts the picture of the file under the screen; returns the error instead (a picture lying
-    // on its side is refused: the screens stand upright), which changes nothing.
+    // Puts the picture of the file under the screen; returns the error where it cannot be read
+    // now (a picture lying on its side is refused: the screens stand upright).
     QString setScreenPicture(tarvilo::Screen screen, const QString& path);
 
     void removeScreenPicture(tarvilo::Screen screen);
@@ -57,7 +59,8 @@ public:
     // the errors.
     QStringList choose(const PictureChoice& choice);
 
-    // Reads every picture again; one that can no longer be read is taken away. Returns the errors.
+    // Reads every chosen picture again, whether it could be read before or not. Returns the
+    // errors.
     QStringList reload();
 
     // Only the elements' outlines are drawn, over the screen pictures.
@@ -80,6 +83,7 @@ signals:
 
 private:
     void watchFiles();
+    void findChangedFiles();
     void readChangedFiles();
 
     std::array<std::optional<PictureFile>, tarvilo::SkinElementCount> m_elements;
