@@ -139,7 +139,7 @@ done
 # and all twenty elements together at 400 %: time per step; at 400 % also with a skin picture on
 # every element and a screenshot under both screens.
 echo
-cmake --build "$build" --target drag_bench picture_folder_bench -j 2 >/dev/null
+cmake --build "$build" --target drag_bench picture_folder_bench paste_bench -j 2 >/dev/null
 for factor in 1 4; do
     QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" "$factor"
 done
@@ -149,6 +149,10 @@ QT_QPA_PLATFORM=offscreen "$build/bin/drag_bench" 4 pictures
 # Loading a folder of twenty skin pictures, and refusing one that claims 30,000 × 30,000 pixels.
 echo
 QT_QPA_PLATFORM=offscreen "$build/bin/picture_folder_bench"
+
+# A paste of nineteen overlapping rows into the element table, its undo and redo.
+echo
+QT_QPA_PLATFORM=offscreen "$build/bin/paste_bench"
 
 # The undo history's memory per step.
 echo

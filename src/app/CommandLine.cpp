@@ -6,8 +6,9 @@
 #include "gui/files/FileNameBytes.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
+#include "layout/LayoutFile.h"
+#include "layout/OutputFile.h"
 #include "layout/Screens.h"
-#include "layout/WriteErrorCause.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -15,11 +16,13 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <system_error>
+#include <string>
+#include <vector>
 
 namespace {
+
+// The first bytes of every PNG file.
+constexpr std::string_view PngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 // The program's own options and the parser that knows them.
 struct Options
@@ -118,20 +121,24 @@ QString withCause(const QString& failure, const std::string& cause)
                          : QStringLiteral("%1: %2.").arg(failure, QString::fromUtf8(cause));
 }
 
-// Writes the bytes into the file of those name bytes, created or emptied first; returns whether
-// that worked, and else the cause where the system tells it.
-bool writeFile(const QByteArray& name, const QByteArray& bytes, std::error_code& cause)
+// The files the run reads, by their name bytes, for the check that its picture goes elsewhere.
+std::vector<tarvilo::RunInput> inputsOf(const QStringList& layoutFiles,
+                                        const SkinPictures& pictures)
 {
-    errno = 0;
-    std::ofstream file(name.toStdString(), std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(bytes.constData(), bytes.size());
-        file.close();
-    }
-    if (file)
-        return true;
-    cause.assign(errno, std::generic_category());
-    return false;
+    std::vector<tarvilo::RunInput> inputs;
+    const auto add = [&inputs](const QString& name, std::string role) {
+        inputs.push_back({FileNameBytes(name).toStdString(), std::move(role)});
+    };
+    for (const QString& name : layoutFiles)
+        add(name, "die Layout-Datei");
+    for (const tarvilo::Screen screen : {tarvilo::Screen::Map, tarvilo::Screen::Schematic})
+        if (const PictureFile* picture = pictures.screenPicture(screen))
+            add(picture->path, "das Bild der " + std::string(tarvilo::ScreenName(screen)));
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
+        if (const PictureFile* picture = pictures.elementPicture(i))
+            add(picture->path,
+                "das Bild von „" + std::string(tarvilo::SkinElements[i].Section) + "“");
+    return inputs;
 }
 
 PictureChoice Options::pictureChoice() const
@@ -223,13 +230,22 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         complain(error);
     if (!pictureErrors.isEmpty())
         return ExitFailure;
+    // A forgotten argument must not cost the file named in its place.
+    const std::string targetBytes = FileNameBytes(target).toStdString();
+    if (const std::optional<std::string> refusal = tarvilo::OutputRefusal(
+            targetBytes, PngSignature, "PNG", inputsOf(files, form.skinPictures())))
+        return refuse(QStringLiteral("%1 %2; --render schreibt nur in eine neue Datei oder über "
+                                     "ein PNG-Bild.")
+                          .arg(quoted(target), QString::fromStdString(*refusal)));
     // Written by the bytes of the name, which QImage::save() would take for text.
     QByteArray png;
     QBuffer buffer(&png);
     RenderPreviews(form, *factor).save(&buffer, "PNG");
-    if (std::error_code cause; !writeFile(FileNameBytes(target), png, cause)) {
+    try {
+        tarvilo::WriteWholeFile(targetBytes, png.toStdString());
+    } catch (const tarvilo::LayoutWriteError& error) {
         complain(withCause(quoted(target) + QStringLiteral(" kann nicht geschrieben werden"),
-                           tarvilo::WriteErrorCause(cause)));
+                           error.cause()));
         return ExitFailure;
     }
     return ExitSuccess;

@@ -54,7 +54,7 @@ private:
     bool m_nul = false;
 };
 
-void rewrite(const std::string& fileName, const std::vector<IniAssignment>& assignments)
+void rewriteKeys(const std::string& fileName, const std::vector<IniAssignment>& assignments)
 {
     SafeRewrite(fileName, [&](ByteSource& current, ByteSink& replacement) {
         UpdateIni(current, replacement, assignments);
@@ -115,13 +115,19 @@ void WriteLayoutFile(const std::string& fileName, const ControlRects& controls)
         auto keys = assignmentsFor(*element, CurrentRect(controls, *element));
         std::move(keys.begin(), keys.end(), std::back_inserter(assignments));
     }
-    rewrite(fileName, assignments);
+    rewriteKeys(fileName, assignments);
 }
 
 void WriteElementRect(const std::string& fileName, const TSkinElement& element,
                       const TElementRect& rect)
 {
-    rewrite(fileName, assignmentsFor(element, rect));
+    rewriteKeys(fileName, assignmentsFor(element, rect));
+}
+
+void WriteWholeFile(const std::string& fileName, std::string_view bytes)
+{
+    SafeRewrite(fileName,
+                [bytes](ByteSource&, ByteSink& replacement) { replacement.write(bytes); });
 }
 
 } // namespace tarvilo

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarvilo {
 
@@ -51,6 +52,10 @@ void WriteLayoutFile(const std::string& fileName, const ControlRects& controls);
 // Updates the four keys of one element's section only, with the same rules as WriteLayoutFile.
 void WriteElementRect(const std::string& fileName, const TSkinElement& element,
                       const TElementRect& rect);
+
+// Replaces the whole content of a file that is no layout (a picture drawn of one) with bytes, with
+// the same rules as WriteLayoutFile.
+void WriteWholeFile(const std::string& fileName, std::string_view bytes);
 
 // The four layout keys in the order they are read and written.
 inline constexpr std::array<std::string_view, 4> LayoutKeys{"x", "y", "cx", "cy"};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkinElements.h"
 
+#include "layout/ini/IniText.h"
+
 #include <algorithm>
 
 namespace tarvilo {
@@ -99,6 +101,13 @@ const TSkinElement* FindBySection(std::string_view name)
 {
     const auto found = std::find_if(SkinElements.begin(), SkinElements.end(),
                                     [name](const TSkinElement& e) { return e.Section == name; });
+    return found == SkinElements.end() ? nullptr : &*found;
+}
+
+const TSkinElement* FindBySectionName(std::string_view name)
+{
+    const auto found = std::ranges::find_if(
+        SkinElements, [name](const TSkinElement& e) { return SameIniName(e.Section, name); });
     return found == SkinElements.end() ? nullptr : &*found;
 }
 

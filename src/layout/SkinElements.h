@@ -45,6 +45,9 @@ const std::array<const TSkinElement*, StoredElementCount>& FileOrder();
 // The row whose Section equals name exactly (case-sensitive), or nullptr.
 const TSkinElement* FindBySection(std::string_view name);
 
+// The row whose Section a layout file would take name for (regardless of ASCII case), or nullptr.
+const TSkinElement* FindBySectionName(std::string_view name);
+
 // The row that the control stands for, or nullptr for the two controls that are no element.
 const TSkinElement* FindByControl(PreviewControl control);
 

@@ -6,6 +6,7 @@
 #include "layout/LayoutCheck.h"
 #include "layout/LayoutDifference.h"
 #include "layout/LayoutFile.h"
+#include "layout/QuotedText.h"
 #include "layout/RectTable.h"
 #include "layout/SaturatedInt32.h"
 
@@ -97,14 +98,19 @@ int reset(std::span<const std::string> arguments, std::ostream&, std::ostream&)
 // The file is the last argument; before it may stand "--diagonal ZOLL".
 int check(std::span<const std::string> arguments, std::ostream& out, std::ostream&)
 {
+    static constexpr std::string_view Option = "--diagonal";
+    if (arguments.size() == 1 && arguments[0] == Option)
+        throw UsageError{"nach --diagonal fehlen die Bildschirmdiagonale und die Datei"};
     std::optional<double> diagonal;
     if (arguments.size() == 3) {
-        if (arguments[0] != "--diagonal")
-            throw UsageError{"unbekannte Option „" + arguments[0] + "“"};
+        if (arguments[1] == Option)
+            throw UsageError{"--diagonal ZOLL steht vor der Datei"};
+        if (arguments[0] != Option)
+            throw UsageError{"unbekannte Option " + QuotedText(arguments[0])};
         diagonal = ParseDiagonal(arguments[1]);
         if (!diagonal)
-            throw UsageError{"„" + arguments[1] +
-                             "“ ist keine Bildschirmdiagonale von 1 bis 20 Zoll"};
+            throw UsageError{QuotedText(arguments[1]) +
+                             " ist keine Bildschirmdiagonale von 1 bis 20 Zoll"};
     }
     const std::string& file = arguments.back();
     const auto findings = CheckLayoutFile(file, diagonal);
@@ -162,7 +168,7 @@ int run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
     }
     const auto command = std::ranges::find(Commands, name, &Command::name);
     if (command == Commands.end())
-        throw UsageError{"unbekannter Befehl „" + name + "“"};
+        throw UsageError{"unbekannter Befehl " + QuotedText(name)};
     if (rest.size() != command->arguments &&
         (command->options == 0 || rest.size() != command->arguments + command->options))
         throw UsageError{"erwartet: tarvilo-layout " + std::string(command->form)};

@@ -31,10 +31,13 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using tarvilo::PreviewControl;
 using tarvilo::TElementRect;
@@ -131,6 +134,9 @@ private slots:
     void copiesTheSelectedRows();
     void paste_data();
     void paste();
+    void pasteWorksOutTheFindingsOncePerStep();
+    void cellEditorTakesExactlyWhatWasTyped_data();
+    void cellEditorTakesExactlyWhatWasTyped();
     void comparison();
     void comparisonOfTheSameFileAndOfNone();
     void device_data();
@@ -322,6 +328,20 @@ void OverviewTest::paste_data()
     QTest::newRow("no rows") << "Element\tBreite\tHöhe\tX\tY\n"
                              << "Zeile 1: keine Zeile mit einem Element. Nichts wurde eingefügt."
                              << QString();
+    QTest::newRow("spreadsheet's columns, quotes and decimals")
+        << "\"Element\";\"X\";\"Y\";\"Breite\";\"Höhe\"\n\"ZoomIn\";100,0;60,0;50;40\n"
+           "\"menu\";1;300;60;21;\n"
+        << QString() << "2 Elemente einfügen";
+    QTest::newRow("a cell of ten megabytes")
+        << "zoomin\t50\t40\t100\t" + QString(10'000'000, u'6')
+        << "Die Zwischenablage hält 10.000.017 Zeichen, mehr als eine Million. Nichts wurde "
+           "eingefügt."
+        << QString();
+    QTest::newRow("a value of 5,000 digits")
+        << "zoomin\t50\t40\t100\t" + QString(5'000, u'6')
+        << "Zeile 1: Y „" + QString(40, u'6') +
+               "…“ ist keine ganze Zahl von -2147483647 bis 2147483647. Nichts wurde eingefügt."
+        << QString();
 }
 
 // A paste gives every named element its four values in one step, which one undo takes back; a
@@ -356,6 +376,93 @@ void OverviewTest::paste()
     form.undoAction->trigger();
     QCOMPARE(form.previews().rect(btn_zoomin), element("zoomin").DefaultRect);
     QCOMPARE(form.previews().rect(btn_menu1), element("menu").DefaultRect);
+}
+
+// Nineteen rows that all overlap change every element's findings: they are worked out for the
+// step as a whole, also when it is undone and redone, not once for each element.
+void OverviewTest::pasteWorksOutTheFindingsOncePerStep()
+{
+    TableWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    QString text;
+    for (const tarvilo::TSkinElement* stored : tarvilo::FileOrder())
+        text += QString::fromLatin1(stored->Section) + QStringLiteral("\t100\t100\t10\t10\n");
+    QSignalSpy worked(&form.warnings(), &LayoutWarnings::changed);
+
+    window.table().pasteText(text);
+    QCOMPARE(window.steps().count(), 1);
+    QCOMPARE(worked.count(), 1);
+    QVERIFY(!form.warnings().finding(0).isEmpty());
+    form.undoAction->trigger();
+    QCOMPARE(worked.count(), 2);
+    QVERIFY(form.warnings().finding(0).isEmpty());
+    form.redoAction->trigger();
+    QCOMPARE(worked.count(), 3);
+}
+
+void OverviewTest::cellEditorTakesExactlyWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("width"); // the width applied; 0: refused
+
+    QTest::newRow("number") << "77" << 77;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("highest") << "2147483647" << 2147483647;
+    QTest::newRow("as a spreadsheet writes it") << "77,0" << 77;
+    QTest::newRow("beyond 32 bits") << "2147483648" << 0;
+    QTest::newRow("twenty digits") << "99999999999999999999" << 0;
+    QTest::newRow("exponent") << "1e3" << 0;
+    QTest::newRow("hexadecimal") << "0x10" << 0;
+    QTest::newRow("fraction") << "7,5" << 0;
+    QTest::newRow("nothing") << "" << 0;
+}
+
+// The cell's editor gives the element the value typed, or refuses the text with the paste's words
+// and changes nothing; the next edit that is taken clears the message.
+void OverviewTest::cellEditorTakesExactlyWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, width);
+    TableWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    window.clickRow("zoomin");
+    const auto edit = [&window](const QString& text) {
+        const QModelIndex cell =
+            window.shown()->index(window.rowOf("zoomin"), ElementTableModel::WidthColumn);
+        window.view()->setCurrentIndex(cell);
+        window.view()->setFocus();
+        QTest::keyClick(window.view(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+
+    edit(typed);
+
+    const TElementRect before = element("zoomin").DefaultRect;
+    if (width == 0) {
+        QTRY_COMPARE(
+            window.table().message(),
+            QStringLiteral("Breite „%1“ ist keine ganze Zahl von -2147483647 bis 2147483647. "
+                           "Nichts wurde geändert.")
+                .arg(typed));
+        QCOMPARE(form.previews().rect(btn_zoomin), before);
+        QCOMPARE(window.steps().count(), 0);
+        edit(QStringLiteral("12"));
+        QTRY_COMPARE(form.previews().rect(btn_zoomin).Width, 12);
+        QCOMPARE(window.table().message(), QString());
+        QCOMPARE(window.steps().count(), 1);
+        return;
+    }
+    QTRY_COMPARE(form.previews().rect(btn_zoomin),
+                 (TElementRect{width, before.Height, before.Left, before.Top}));
+    QCOMPARE(window.steps().count(), 1);
+    QCOMPARE(window.table().message(), QString());
 }
 
 void OverviewTest::comparison()
@@ -447,7 +554,11 @@ void OverviewTest::comparisonOfTheSameFileAndOfNone()
         QString file;
         QString cause;
     } unreadable[] = {{m_dir.filePath(QStringLiteral("none.ini")), "Datei nicht gefunden"},
-                      {m_dir.path(), "ist ein Ordner"}};
+                      {m_dir.path(), "ist ein Ordner"},
+                      {m_dir.filePath(QStringLiteral("fifo.ini")), "keine gewöhnliche Datei"},
+                      {QStringLiteral("/dev/zero"), "keine gewöhnliche Datei"}};
+    const QByteArray fifo = QFile::encodeName(m_dir.filePath(QStringLiteral("fifo.ini")));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
     for (const auto& c : unreadable) {
         QString text, cause;
         ModalAnswer<QMessageBox> error([&](QMessageBox& box) {

@@ -64,6 +64,7 @@ private slots:
     void missingPlatformPlugin_data();
     void missingPlatformPlugin();
     void platformWithoutDisplay();
+    void renderKeepsAFileNamedForItsPicture();
     void renderWithPicturesRepeats_data();
     void renderWithPicturesRepeats();
 
@@ -186,6 +187,24 @@ void ProgramTest::platformWithoutDisplay()
     QVERIFY2(run.err.startsWith(QByteArray(DisplayGuard::message()) + '\n'), run.err.constData());
     // Qt's own reason follows: the platform asked for could not start.
     QVERIFY2(run.err.contains("\"xcb\""), run.err.constData());
+}
+
+void ProgramTest::renderKeepsAFileNamedForItsPicture()
+{
+    // The layout named where the picture belongs, its own name forgotten.
+    const QString layout = m_dir.filePath(QStringLiteral("typo.ini"));
+    const QByteArray text("; Mein Skin\n[zoomin]\nx=3\n");
+    QFile file(layout);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    const Finished run = runWithoutDisplay({QStringLiteral("--render"), layout});
+
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("ist keine PNG-Datei"), run.err.constData());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
 }
 
 void ProgramTest::renderWithPicturesRepeats_data()

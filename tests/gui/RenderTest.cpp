@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SkinPictureFiles.h"
 #include "app/ApplicationSetup.h"
 #include "app/CommandLine.h"
 #include "app/RenderPreviews.h"
@@ -10,6 +11,7 @@
 #include "layout/SkinElements.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +110,10 @@ private slots:
     void unreadableLayoutFile();
     void reportsUnwritablePicture_data();
     void reportsUnwritablePicture();
+    void keepsWhatItWasGiven_data();
+    void keepsWhatItWasGiven();
+    void writesOverAnOlderPicture_data();
+    void writesOverAnOlderPicture();
 
 private:
     QTemporaryDir m_dir;
@@ -403,6 +409,93 @@ void RenderTest::reportsUnwritablePicture()
     QCOMPARE(
         run.err,
         QStringLiteral("tarvilo: „%1“ kann nicht geschrieben werden: %2.\n").arg(target, cause));
+}
+
+void RenderTest::keepsWhatItWasGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // in the folder "given"
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("layout named as the output")
+        << QStringList{"--render", "layout.ini"} << "layout.ini"
+        << "ist keine PNG-Datei";
+    QTest::newRow("output is the layout")
+        << QStringList{"--render", "layout.ini", "layout.ini"} << "layout.ini"
+        << "ist die Layout-Datei dieses Aufrufs";
+    QTest::newRow("output is a link to the layout")
+        << QStringList{"--render", "linked.png", "layout.ini"} << "linked.png"
+        << "ist die Layout-Datei dieses Aufrufs";
+    QTest::newRow("output is the map picture")
+        << QStringList{"--map-picture", "map.png", "--render", "map.png", "layout.ini"} << "map.png"
+        << "ist das Bild der Kartenansicht dieses Aufrufs";
+    QTest::newRow("output is the schematic picture")
+        << QStringList{"--schematic-picture", "map.png", "--render", "./map.png"} << "map.png"
+        << "ist das Bild der Schemaansicht dieses Aufrufs";
+    QTest::newRow("output is an element's picture")
+        << QStringList{"--pictures", "skin", "--render", "skin/zoomin.png"} << "skin/zoomin.png"
+        << "ist das Bild von „zoomin“ dieses Aufrufs";
+    QTest::newRow("FIFO") << QStringList{"--render", "fifo"} << "fifo"
+                          << "ist keine gewöhnliche Datei";
+    QTest::newRow("device") << QStringList{"--render", "/dev/null"} << "/dev/null"
+                            << "ist keine gewöhnliche Datei";
+}
+
+void RenderTest::keepsWhatItWasGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, says);
+    QDir given(m_dir.filePath(QStringLiteral("given")));
+    QVERIFY(given.mkpath(QStringLiteral("skin")));
+    QDir::setCurrent(given.path());
+    tarvilo::WriteLayoutFile("layout.ini", tarvilo::RectTable());
+    QFile::remove(QStringLiteral("linked.png"));
+    QVERIFY(QFile::link(QStringLiteral("layout.ini"), QStringLiteral("linked.png")));
+    QVERIFY(PatternPicture(QSize(240, 320)).save(QStringLiteral("map.png")));
+    QVERIFY(WriteElementPictures(given.filePath(QStringLiteral("skin"))));
+    QVERIFY(QFile::exists("fifo") || ::mkfifo("fifo", 0600) == 0);
+    const auto content = [&output] {
+        QFile file(output);
+        return QFileInfo(output).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                            : QByteArray();
+    };
+    const QByteArray before = content();
+
+    const Run run = runCommandLine(arguments);
+
+    QCOMPARE(run.status, ExitBadArguments);
+    QCOMPARE(run.err,
+             QStringLiteral("tarvilo: „%1“ %2; --render schreibt nur in eine neue Datei "
+                            "oder über ein PNG-Bild.\n")
+                 .arg(arguments.at(arguments.indexOf(QStringLiteral("--render")) + 1), says));
+    QCOMPARE(content(), before);
+}
+
+void RenderTest::writesOverAnOlderPicture_data()
+{
+    QTest::addColumn<QByteArray>("before");
+
+    QByteArray older;
+    QBuffer buffer(&older);
+    QVERIFY(PatternPicture(QSize(4, 4)).save(&buffer, "PNG"));
+    QTest::newRow("older PNG") << older;
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void RenderTest::writesOverAnOlderPicture()
+{
+    QFETCH(QByteArray, before);
+    const QString target = m_dir.filePath(QStringLiteral("older.png"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(before);
+    file.close();
+
+    const Run run = runCommandLine({"--render", target});
+
+    QCOMPARE(run.status, ExitSuccess);
+    QCOMPARE(QImage(target), renderDefaults().convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(RenderTest)

@@ -34,7 +34,9 @@ xdotool type --delay 50 77
 xdotool key Return
 sleep 0.5
 
-printf 'Element\tBreite\tHöhe\tX\tY\nmenu\t60\t21\t1\t300\n' | xclip -selection clipboard
+# As a German spreadsheet's CSV export gives it: quoted, its own column order, decimals, a
+# separator after the last column.
+printf '"Element";"X";"Y";"Breite";"Höhe"\n"menu";1;300;60,0;21;\n' | xclip -selection clipboard
 xdotool key ctrl+v
 sleep 0.5
 

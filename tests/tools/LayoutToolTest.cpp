@@ -137,32 +137,53 @@ TEST_P(LayoutToolUsage, IsRefusedWithOneGermanLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LayoutToolUsage,
-    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"frobnicate", "FILE"},
-                    std::vector<std::string>{"show"},
-                    std::vector<std::string>{"show", "FILE", "FILE"},
-                    std::vector<std::string>{"set", "FILE", "route", "1", "2", "3"},
-                    std::vector<std::string>{"set", "FILE", "auto", "1", "2", "3", "4"},
-                    std::vector<std::string>{"set", "FILE", "Route", "1", "2", "3", "4"},
-                    std::vector<std::string>{"set", "FILE", "route", "1", "2", "3", "2147483648"},
-                    std::vector<std::string>{"set", "FILE", "route", "1", "2", "-2147483648", "4"},
-                    std::vector<std::string>{"set", "FILE", "route", "1.5", "2", "3", "4"},
-                    std::vector<std::string>{"set", "FILE", "route", "0x10", "2", "3", "4"},
-                    std::vector<std::string>{"set", "FILE", "route", "+-1", "2", "3", "4"},
-                    std::vector<std::string>{"set", "FILE", "route", "", "2", "3", "4"},
-                    std::vector<std::string>{"reset"}, std::vector<std::string>{"check"},
-                    std::vector<std::string>{"diff", "FILE"}, std::vector<std::string>{"show", ""},
-                    std::vector<std::string>{"set", "", "route", "1", "2", "3", "4"},
-                    std::vector<std::string>{"reset", ""}, std::vector<std::string>{"check", ""},
-                    std::vector<std::string>{"diff", "", "FILE"},
-                    std::vector<std::string>{"diff", "FILE", ""},
-                    std::vector<std::string>{"check", "--diagonal", "FILE"},
-                    std::vector<std::string>{"check", "--diagonal", "0,9", "FILE"},
-                    std::vector<std::string>{"check", "--diagonal", "20.5", "FILE"},
-                    std::vector<std::string>{"check", "--diagonal", "drei", "FILE"},
-                    std::vector<std::string>{"check", "--diagonal", "3.5", ""},
-                    std::vector<std::string>{"check", "--diagonale", "3.5", "FILE"},
-                    std::vector<std::string>{"check", "FILE", "--diagonal", "3.5"},
-                    std::vector<std::string>{"show", "--diagonal", "3.5", "FILE"}));
+    testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"frobnicate", "FILE"},
+        std::vector<std::string>{"show"}, std::vector<std::string>{"show", "FILE", "FILE"},
+        std::vector<std::string>{"set", "FILE", "route", "1", "2", "3"},
+        std::vector<std::string>{"set", "FILE", "auto", "1", "2", "3", "4"},
+        std::vector<std::string>{"set", "FILE", "Route", "1", "2", "3", "4"},
+        std::vector<std::string>{"set", "FILE", "route", "1", "2", "3", "2147483648"},
+        std::vector<std::string>{"set", "FILE", "route", "1", "2", "-2147483648", "4"},
+        std::vector<std::string>{"set", "FILE", "route", "1.5", "2", "3", "4"},
+        std::vector<std::string>{"set", "FILE", "route", "0x10", "2", "3", "4"},
+        std::vector<std::string>{"set", "FILE", "route", "+-1", "2", "3", "4"},
+        std::vector<std::string>{"set", "FILE", "route", "", "2", "3", "4"},
+        std::vector<std::string>{"reset"}, std::vector<std::string>{"check"},
+        std::vector<std::string>{"diff", "FILE"}, std::vector<std::string>{"show", ""},
+        std::vector<std::string>{"set", "", "route", "1", "2", "3", "4"},
+        std::vector<std::string>{"reset", ""}, std::vector<std::string>{"check", ""},
+        std::vector<std::string>{"diff", "", "FILE"}, std::vector<std::string>{"diff", "FILE", ""},
+        std::vector<std::string>{"check", "--diagonal", "FILE"},
+        std::vector<std::string>{"check", "--diagonal", "0,9", "FILE"},
+        std::vector<std::string>{"check", "--diagonal", "20.5", "FILE"},
+        std::vector<std::string>{"check", "--diagonal", "drei", "FILE"},
+        std::vector<std::string>{"check", "--diagonal", "3.5", ""},
+        std::vector<std::string>{"check", "--diagonale", "3.5", "FILE"},
+        std::vector<std::string>{"check", "FILE", "--diagonal", "3.5"},
+        std::vector<std::string>{"show", "--diagonal", "3.5", "FILE"},
+        std::vector<std::string>{"check", "--diagonal"},
+        std::vector<std::string>{"check", "--diagonal", "3\n5", "FILE"},
+        std::vector<std::string>{"check", "--diagonal", std::string(5000, '3'), "FILE"}));
+
+TEST(LayoutTool, UsageErrorsSayWhatIsWrongInOneShortLine)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[]{
+        {{"check", "--diagonal"}, "nach --diagonal fehlen die Bildschirmdiagonale und die Datei"},
+        {{"check", "neu.ini", "--diagonal", "3,5"}, "--diagonal ZOLL steht vor der Datei"},
+        {{"check", "--diagonal", "3\n5", "neu.ini"},
+         "„3…“ ist keine Bildschirmdiagonale von 1 bis 20 Zoll"},
+        {{"check", "--diagonal", std::string(5000, '3'), "neu.ini"},
+         "„" + std::string(40, '3') + "…“ ist keine Bildschirmdiagonale von 1 bis 20 Zoll"},
+        {{"check", std::string(100, 'x'), "3", "neu.ini"},
+         "unbekannte Option „" + std::string(40, 'x') + "…“"},
+    };
+    for (const auto& [arguments, says] : cases) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "tarvilo-layout: " + says + " (siehe tarvilo-layout --help)\n");
+    }
+}
 
 struct CheckCase
 {

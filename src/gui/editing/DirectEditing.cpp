@@ -92,8 +92,11 @@ void DirectEditing::nudge(int dx, int dy)
     }
     if (!moved)
         return;
-    for (const ElementEdit& edit : edits)
-        tarvilo::ApplyRect(m_previews, *edit.element, edit.after);
+    {
+        const tarvilo::RectChanges together(m_previews);
+        for (const ElementEdit& edit : edits)
+            tarvilo::ApplyRect(m_previews, *edit.element, edit.after);
+    }
     emit rectShown(std::ranges::find(edits, active, &ElementEdit::element)->after);
     if (edits.size() == 1)
         emit elementEdited(*active, edits.front().before, edits.front().after, EditKind::Nudge);

@@ -10,12 +10,14 @@ LayoutCommand::LayoutCommand(const QString& text, tarvilo::ControlRects& control
 
 void LayoutCommand::undo()
 {
+    const tarvilo::RectChanges together(m_controls);
     for (const ControlChange& change : m_changes | std::views::reverse)
         m_controls.setRect(change.control, change.before);
 }
 
 void LayoutCommand::redo()
 {
+    const tarvilo::RectChanges together(m_controls);
     for (const ControlChange& change : m_changes)
         m_controls.setRect(change.control, change.after);
 }

@@ -104,7 +104,10 @@ void LayoutHistory::record(const QString& text, const std::function<void()>& cha
     std::array<tarvilo::TElementRect, tarvilo::PreviewControlCount> before;
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls())
         before[tarvilo::ControlIndex(control)] = m_controls.rect(control);
-    change();
+    {
+        const tarvilo::RectChanges together(m_controls);
+        change();
+    }
     std::vector<ControlChange> changes;
     for (const tarvilo::PreviewControl control : tarvilo::AllPreviewControls()) {
         const tarvilo::TElementRect after = m_controls.rect(control);

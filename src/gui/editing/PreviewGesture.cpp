@@ -217,6 +217,7 @@ void PreviewGesture::step(QPoint globalPosition, Qt::KeyboardModifiers modifiers
 bool PreviewGesture::placeGroup(const std::vector<tarvilo::TElementRect>& rects)
 {
     bool moved = false;
+    const tarvilo::RectChanges together(m_previews);
     for (std::size_t i = 0; i < m_group.size(); ++i) {
         if (rects[i] != m_group[i].after) {
             m_group[i].after = rects[i];

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,21 @@ void PreviewControls::setRect(tarvilo::PreviewControl control, const tarvilo::TE
                                         .arg(rect.Left)
                                         .arg(rect.Top));
     emit rectChanged(control);
+    if (m_heldChanges == 0)
+        emit layoutChanged();
+    else
+        m_changedMeanwhile = true;
+}
+
+void PreviewControls::beginChanges()
+{
+    ++m_heldChanges;
+}
+
+void PreviewControls::endChanges()
+{
+    if (--m_heldChanges == 0 && std::exchange(m_changedMeanwhile, false))
+        emit layoutChanged();
 }
 
 std::optional<tarvilo::PreviewControl> PreviewControls::controlAt(const QWidget* screen,

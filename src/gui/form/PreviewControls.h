@@ -28,6 +28,8 @@ public:
 
     tarvilo::TElementRect rect(tarvilo::PreviewControl control) const override;
     void setRect(tarvilo::PreviewControl control, const tarvilo::TElementRect& rect) override;
+    void beginChanges() override;
+    void endChanges() override;
 
     // The widget that stands for the control.
     BiControl* widget(tarvilo::PreviewControl control) const;
@@ -45,8 +47,14 @@ signals:
     // The control was given a rectangle, whatever gave it.
     void rectChanged(tarvilo::PreviewControl control);
 
+    // The layout has changed: after each rectChanged(), or once after all of those of the changes
+    // held together by a RectChanges.
+    void layoutChanged();
+
 private:
     void create(const PreviewFace& face, QWidget* screen);
 
     std::array<BiControl*, tarvilo::PreviewControlCount> m_widgets{};
+    int m_heldChanges = 0;
+    bool m_changedMeanwhile = false;
 };

@@ -5,14 +5,17 @@
 #include "gui/editing/StepNames.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/overview/ElementTableModel.h"
+#include "gui/overview/ValueCellEditing.h"
 #include "gui/selection/ElementSelection.h"
 #include "layout/RectRows.h"
+#include "widgets/StatusField.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -24,6 +27,10 @@ namespace {
 // Narrow enough that the window with the table fits on a screen 1024 pixels wide; the findings
 // and the comparison's columns scroll.
 constexpr int TableWidth = 360;
+
+// The longest clipboard text a paste reads: a table of twenty rows is a few hundred characters,
+// and a text of megabytes would only hold the window up to be refused.
+constexpr qsizetype MaxPastedCharacters = 1'000'000;
 
 } // namespace
 
@@ -52,6 +59,7 @@ ElementTable::ElementTable(PreviewControls& previews, ElementSelection& selectio
 
     connect(m_model, &ElementTableModel::valueEdited, this,
             [this](const tarvilo::TSkinElement& element, const tarvilo::TElementRect& rect) {
+                showMessage({});
                 m_history.record(ApplyValuesStep(element.Section),
                                  [&] { tarvilo::ApplyRect(m_previews, element, rect); });
                 if (&element == m_selection.active())
@@ -90,9 +98,15 @@ void ElementTable::createView()
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setSortingEnabled(true);
     m_view->resizeColumnsToContents();
-    m_message = new QLabel(content);
+    auto* cells = new ValueCellEditing(m_view);
+    m_view->setItemDelegate(cells);
+    connect(cells, &ValueCellEditing::refused, this, [this](const QString& message) {
+        showMessage(message + QStringLiteral(". Nichts wurde geändert."));
+    });
+    // One line, cut where it is too long and whole in its tooltip, so that a long message never
+    // squeezes the table.
+    m_message = new StatusField(QStringLiteral("Hinweis"), content);
     m_message->setObjectName(QStringLiteral("elementTableMessage"));
-    m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: #b00000"));
     m_message->hide();
     layout->addWidget(m_view, 1);
@@ -120,7 +134,7 @@ void ElementTable::createActions()
 
 QString ElementTable::message() const
 {
-    return m_message->text();
+    return m_message->value();
 }
 
 void ElementTable::setDiagonal(std::optional<double> diagonal)
@@ -150,6 +164,12 @@ void ElementTable::copy()
 
 void ElementTable::pasteText(const QString& text)
 {
+    if (text.size() > MaxPastedCharacters) {
+        showMessage(QStringLiteral("Die Zwischenablage hält %1 Zeichen, mehr als eine Million. "
+                                   "Nichts wurde eingefügt.")
+                        .arg(QLocale(QLocale::German).toString(text.size())));
+        return;
+    }
     const auto parsed = tarvilo::ParseRectRows(text.toStdString());
     if (const auto* error = std::get_if<tarvilo::RectRowsError>(&parsed)) {
         showMessage(QStringLiteral("Zeile %1: %2. Nichts wurde eingefügt.")
@@ -169,8 +189,7 @@ void ElementTable::pasteText(const QString& text)
 
 void ElementTable::showMessage(const QString& text)
 {
-    m_message->setText(text);
-    m_message->setAccessibleName(text);
+    m_message->setValue(text);
     m_message->setVisible(!text.isEmpty());
 }
 

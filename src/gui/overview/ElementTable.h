@@ -14,7 +14,7 @@ class LayoutWarnings;
 class PreviewControls;
 class QAction;
 class QItemSelection;
-class QLabel;
+class StatusField;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -38,7 +38,7 @@ public:
     QTableView* view() const { return m_view; }
     ElementTableModel& model() const { return *m_model; }
 
-    // What the last paste found wrong, "" when nothing.
+    // What the last paste or cell edit found wrong, "" when nothing.
     QString message() const;
 
     // Shows width and height also in millimetres for that diagonal (nullopt: not).
@@ -69,7 +69,7 @@ private:
     ElementTableModel* m_model;
     QSortFilterProxyModel* m_sorted;
     QTableView* m_view = nullptr;
-    QLabel* m_message = nullptr;
+    StatusField* m_message = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
     bool m_showingSelection = false;

@@ -12,7 +12,7 @@
 LayoutComparison::LayoutComparison(const PreviewControls& previews, QObject* parent)
     : QObject(parent), m_previews(previews)
 {
-    connect(&m_previews, &PreviewControls::rectChanged, this, [this] {
+    connect(&m_previews, &PreviewControls::layoutChanged, this, [this] {
         if (isActive())
             evaluate();
     });
@@ -21,14 +21,10 @@ LayoutComparison::LayoutComparison(const PreviewControls& previews, QObject* par
 std::optional<QString> LayoutComparison::compareWith(const QString& fileName)
 {
     tarvilo::RectTable other;
-    if (!tarvilo::ReadLayoutFile(FileNameBytes(fileName).toStdString(), other)) {
-        const QFileInfo file(fileName);
-        if (!file.exists())
-            return QStringLiteral("Datei nicht gefunden");
-        if (file.isDir())
-            return QStringLiteral("ist ein Ordner");
-        return QStringLiteral("keine Leseberechtigung oder Lesefehler");
-    }
+    if (const tarvilo::LayoutRead read =
+            tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), other);
+        !read.readable)
+        return QString::fromStdString(read.cause);
     m_other = other;
     m_fileName = fileName;
     m_differing = tarvilo::DifferingElements(m_previews, m_other);

@@ -38,7 +38,7 @@ LayoutOverlay::LayoutOverlay(const ScreenMapping& mapping, const PreviewControls
             m_controls.push_back(control);
     }
     connect(&m_warnings, &LayoutWarnings::changed, this, &LayoutOverlay::updateWarnings);
-    connect(&m_previews, &PreviewControls::rectChanged, this, &LayoutOverlay::updateWarnings);
+    connect(&m_previews, &PreviewControls::layoutChanged, this, &LayoutOverlay::updateWarnings);
     connect(&m_mapping, &ScreenMapping::zoomChanged, this, [this] {
         m_warningsDrawn = warningFrames();
         update();

@@ -7,7 +7,7 @@
 LayoutWarnings::LayoutWarnings(PreviewControls& previews, QObject* parent)
     : QObject(parent), m_previews(previews)
 {
-    connect(&m_previews, &PreviewControls::rectChanged, this, &LayoutWarnings::evaluate);
+    connect(&m_previews, &PreviewControls::layoutChanged, this, &LayoutWarnings::evaluate);
     evaluate();
 }
 
