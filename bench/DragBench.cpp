@@ -51,12 +51,11 @@ int main(int argc, char** argv)
     if (pictures) {
         const QString screenshot = folder.filePath(QStringLiteral("screen.png"));
         if (!WriteElementPictures(folder.path()) ||
-            !PatternPicture(QSize(480, 640)).save(screenshot) ||
-            !form.skinPictures()
-                 .choose({.folder = folder.path(),
-                          .mapPicture = screenshot,
-                          .schematicPicture = screenshot})
-                 .isEmpty())
+            !PatternPicture(QSize(480, 640)).save(screenshot))
+            return 1;
+        form.skinPictures().choose(
+            {.folder = folder.path(), .mapPicture = screenshot, .schematicPicture = screenshot});
+        if (!form.skinPictures().waitUntilRead().isEmpty())
             return 1;
     }
     form.zoom().setFactor(factor);

@@ -62,8 +62,10 @@ int main(int argc, char** argv)
 
     SkinPictures pictures;
     int failures = 0;
-    const double load = medianMilliseconds(
-        rounds, [&] { failures += int(pictures.loadFolder(folder.path()).size()); });
+    const double load = medianMilliseconds(rounds, [&] {
+        pictures.loadFolder(folder.path());
+        failures += int(pictures.waitUntilRead().size());
+    });
     std::printf("folder of %zu pictures: load median %.2f ms over %d rounds (goal under %.0f ms): "
                 "%s%s\n",
                 tarvilo::SkinElementCount, load, rounds, FolderGoalMilliseconds,
@@ -78,7 +80,8 @@ int main(int argc, char** argv)
     const long before = maxResidentKilobytes();
     bool refused = true;
     const double refusal = medianMilliseconds(rounds, [&] {
-        refused = refused && ReadPicture(huge).error.contains(QStringLiteral("zu groß"));
+        refused = refused &&
+                  ReadPicture(huge, PictureUse::Element).error.contains(QStringLiteral("zu groß"));
     });
     const long growth = maxResidentKilobytes() - before;
     // Decoded, the picture would take 30,000² × 4 bytes, some 3.4 GB.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 void SetUpApplication(QApplication& application)
@@ -24,4 +25,8 @@ void SetUpApplication(QApplication& application)
         QApplication::installTranslator(translator);
 
     InstallFontSubstitutes();
+
+    // The image readers' own lines are English and say no more than the German reason that
+    // names the file; QT_LOGGING_RULES still lets a developer see them.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
 }

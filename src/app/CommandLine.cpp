@@ -3,9 +3,11 @@
 
 #include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
+#include "gui/files/DroppedPath.h"
 #include "gui/files/FileNameBytes.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/project/ProjectCommands.h"
 #include "layout/LayoutFile.h"
 #include "layout/OutputFile.h"
 #include "layout/Screens.h"
@@ -165,7 +167,8 @@ std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
     const std::optional<int> zoom = factorIn(parser.value(options.zoom), PreviewZoom::MaxFactor);
     if (files.size() > 1 || !zoom)
         return std::nullopt;
-    return WindowStart{files.value(0), *zoom, options.pictureChoice()};
+    return WindowStart{files.value(0), parser.isSet(options.zoom) ? zoom : std::nullopt,
+                       options.pictureChoice()};
 }
 
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -218,14 +221,25 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     TForm1 form;
     // A script must tell a picture of the file from one of a file that is not there, so the rule
     // of "Öffnen", which reads such a file as all zeros, does not hold here.
-    if (!files.isEmpty()) {
+    if (!files.isEmpty() && IsProjectFileName(files.front())) {
+        const ProjectOpening opening = form.projects().load(files.front());
+        if (!opening.refusal.isEmpty())
+            complain(withCause(quoted(files.front()) +
+                                   QStringLiteral(" kann nicht als Projekt geöffnet werden"),
+                               opening.refusal.toStdString()));
+        for (const QString& error : opening.unreadable)
+            complain(error + u'.');
+        if (!opening.refusal.isEmpty() || !opening.unreadable.isEmpty())
+            return ExitFailure;
+    } else if (!files.isEmpty()) {
         if (const tarvilo::LayoutRead read = form.openLayoutFile(files.front()); !read.readable) {
             complain(withCause(quoted(files.front()) + QStringLiteral(" kann nicht gelesen werden"),
                                read.cause));
             return ExitFailure;
         }
     }
-    const QStringList pictureErrors = form.skinPictures().choose(options.pictureChoice());
+    form.skinPictures().choose(options.pictureChoice());
+    const QStringList pictureErrors = form.skinPictures().waitUntilRead();
     for (const QString& error : pictureErrors)
         complain(error);
     if (!pictureErrors.isEmpty())

@@ -14,13 +14,13 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitBadArguments = 2;
 
-// A start with the main window, the layout file it loads (empty: none, the built-in defaults) and
-// the zoom factor of its previews. File names in the arguments are taken as FileNameText() gives
-// them.
+// A start with the main window, the layout file it loads (empty: none, the built-in defaults; a
+// project file opens the project) and the zoom factor of its previews (none given: 1, or the
+// project's). File names in the arguments are taken as FileNameText() gives them.
 struct WindowStart
 {
     QString layoutFile;
-    int zoom = 1;
+    std::optional<int> zoom;
     PictureChoice pictures;
 };
 
@@ -35,8 +35,9 @@ std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
 // and --version print to out (--help-all, with Qt's own options, prints through Qt to standard
 // output and ends the program); --render OUT.png [FILE] draws the two screen previews with the
 // layout of FILE (the defaults without it) and the skin pictures asked for, enlarged by --scale N
-// (1 to 8). Returns ExitSuccess, ExitFailure after a one-line German message on err each when FILE
-// or a skin picture cannot be read or the picture cannot be written (no PNG then), or
-// ExitBadArguments after a one-line German message on err. Needs an application object set up by
-// SetUpApplication().
+// (1 to 8); a project file as FILE gives its layout and pictures, those of the options given
+// beside it taking precedence. Returns ExitSuccess, ExitFailure after a one-line German message on
+// err each when FILE, a file its project names or a skin picture cannot be read or the picture
+// cannot be written (no PNG then), or ExitBadArguments after a one-line German message on err.
+// Needs an application object set up by SetUpApplication().
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);

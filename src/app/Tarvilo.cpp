@@ -7,9 +7,11 @@
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
 #include "gui/Unit1.h"
+#include "gui/files/DroppedPath.h"
 #include "gui/files/FileNameBytes.h"
 #include "gui/pictures/PictureCommands.h"
 #include "gui/preview/PreviewZoom.h"
+#include "gui/project/ProjectCommands.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -50,13 +52,18 @@ int main(int argc, char* argv[])
     }
     TForm1 form;
     Form1 = &form;
-    if (!start->layoutFile.isEmpty())
+    const bool project = IsProjectFileName(start->layoutFile);
+    if (!start->layoutFile.isEmpty() && !project)
         form.openLayoutFile(start->layoutFile);
-    form.zoom().setFactor(start->zoom);
+    form.zoom().setFactor(start->zoom.value_or(1));
     form.show();
-    // After the window is shown, which is where a picture that cannot be read is told.
-    QTimer::singleShot(0, &form,
-                       [&form, &start] { form.pictureCommands().choose(start->pictures); });
+    // After the window is shown, which is where a file that cannot be read is told; options given
+    // beside a project take precedence over it.
+    QTimer::singleShot(0, &form, [&form, &start, project] {
+        if (project && form.projects().open(start->layoutFile) && start->zoom)
+            form.zoom().setFactor(*start->zoom);
+        form.pictureCommands().choose(start->pictures);
+    });
     const int status = QApplication::exec();
     Form1 = nullptr;
     return status;

@@ -43,6 +43,8 @@
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/preview/ViewMenu.h"
+#include "gui/project/ProjectCommands.h"
+#include "gui/project/ProjectDrops.h"
 #include "gui/selection/ElementSelection.h"
 #include "layout/LayoutFile.h"
 #include "layout/Screens.h"
@@ -150,6 +152,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
     createView();
     createFileCommands();
+    createProjects();
 }
 
 void TForm1::createFileCommands()
@@ -262,6 +265,20 @@ void TForm1::createOverview()
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->addPermanentWidget(comparison.statusLabel());
     connect(m_overview, &LayoutOverview::activeEdited, m_valueEntry, &ValueEntry::showActive);
+}
+
+void TForm1::createProjects()
+{
+    m_projects = new ProjectCommands({*m_saveAgain, *m_pictures, m_overview->comparison(),
+                                      m_overview->deviceMenu(), *m_viewMenu,
+                                      *m_overview->showTableAction(), *m_zoom},
+                                     *m_history, this);
+    connect(m_projects, &ProjectCommands::layoutOpenRequested, m_files, &FileCommands::openFile);
+    // After the other commands of "&Datei", before the separator above "&Beenden".
+    Datei1->insertSeparator(N2);
+    Datei1->insertActions(
+        N2, {m_projects->openAction(), m_projects->saveAction(), m_projects->saveAsAction()});
+    new ProjectDrops(*m_projects, this);
 }
 
 void TForm1::createPictures()

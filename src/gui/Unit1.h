@@ -24,6 +24,7 @@ class LayoutHistory;
 class Notebook;
 class PreviewControls;
 class PreviewZoom;
+class ProjectCommands;
 class LayoutWarnings;
 class PushButton;
 class QAction;
@@ -97,6 +98,9 @@ public:
 
     // The element table, the comparison with another layout and the device's size.
     LayoutOverview& overview() { return *m_overview; }
+
+    // The commands on projects in "&Datei", after the others before "&Beenden".
+    ProjectCommands& projects() { return *m_projects; }
 
     QMenuBar* MainMenu1;
     QMenu* Datei1;
@@ -198,6 +202,7 @@ private:
     void createPictures();
     void createOverview();
     void createFileCommands();
+    void createProjects();
     void centreOnScreen();
 
     PreviewControls* m_previews = nullptr;
@@ -219,6 +224,7 @@ private:
     ValueEntry* m_valueEntry = nullptr;
     FileCommands* m_files = nullptr;
     LayoutOverview* m_overview = nullptr;
+    ProjectCommands* m_projects = nullptr;
     bool m_centred = false;
 };
 

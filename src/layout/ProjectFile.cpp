@@ -3,6 +3,7 @@
 
 #include "layout/DecimalInt32.h"
 #include "layout/DeviceSize.h"
+#include "layout/LayoutFile.h"
 #include "layout/ProjectNames.h"
 #include "layout/SafeRewrite.h"
 #include "layout/WriteErrorCause.h"
@@ -299,8 +300,7 @@ void WriteProjectFile(const std::string& fileName, const Project& project)
         if (const std::string& name = project.*member; !name.empty() && sameFile(name, fileName))
             ThrowWriteError(fileName, "die Datei gehört zum Projekt und würde überschrieben");
     }
-    const std::string text = ProjectText(project, fileName);
-    SafeRewrite(fileName, [&text](ByteSource&, ByteSink& replacement) { replacement.write(text); });
+    WriteWholeFile(fileName, ProjectText(project, fileName));
 }
 
 } // namespace tarvilo

@@ -106,7 +106,7 @@ void CommandLineTest::zoomFactor()
 
     const std::optional<WindowStart> start =
         WindowStartFor(QStringList{QStringLiteral("tarvilo")} + arguments);
-    QCOMPARE(start ? start->zoom : 0, zoom);
+    QCOMPARE(start ? start->zoom.value_or(1) : 0, zoom);
 }
 
 void CommandLineTest::pictureOptions_data()

@@ -106,11 +106,9 @@ void PixelRatioTest::screensSharp()
         const QString screenshot = folder.filePath(QStringLiteral("screen.png"));
         QVERIFY(PatternPicture(QSize(480, 640), 3).save(screenshot));
         form.skinPictures().setOpacity(50);
-        QVERIFY(form.skinPictures()
-                    .choose({.folder = folder.path(),
-                             .mapPicture = screenshot,
-                             .schematicPicture = screenshot})
-                    .isEmpty());
+        form.skinPictures().choose(
+            {.folder = folder.path(), .mapPicture = screenshot, .schematicPicture = screenshot});
+        QVERIFY(form.skinPictures().waitUntilRead().isEmpty());
     }
     // Both screens at 1 ×, as the picture of --render draws them.
     const QImage unzoomed = RenderPreviews(form, 1);

@@ -50,6 +50,12 @@ Finished runOnPlatform(const QString& binary, const QString& platform)
     return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
 }
 
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 } // namespace
 
 class ProgramTest : public QObject
@@ -67,6 +73,8 @@ private slots:
     void renderKeepsAFileNamedForItsPicture();
     void renderWithPicturesRepeats_data();
     void renderWithPicturesRepeats();
+    void renderTellsOnlyItsOwnReason_data();
+    void renderTellsOnlyItsOwnReason();
 
 private:
     QTemporaryDir m_dir;
@@ -235,9 +243,7 @@ void ProgramTest::renderWithPicturesRepeats()
     const bool ofElement =
         std::ranges::find(PictureExtensions, QStringView(extension)) != PictureExtensions.end();
     const QString path = folder.filePath(ofElement ? "zoomin." + extension : name);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    file.close();
+    QVERIFY(writeFile(path, content));
     QList<Finished> runs;
     for (int i = 0; i < 3; ++i) {
         const QString target = folder.filePath(QStringLiteral("out%1.png").arg(i));
@@ -260,6 +266,40 @@ void ProgramTest::renderWithPicturesRepeats()
         QVERIFY(runs.front().err.isEmpty());
         QVERIFY(!runs.front().out.isEmpty());
     }
+}
+
+void ProgramTest::renderTellsOnlyItsOwnReason_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QImage screen = PatternPicture(QSize(240, 320), 2);
+    QByteArray png = EncodedPicture(screen, "png");
+    png[png.indexOf("IDAT") + 40] = char(png[png.indexOf("IDAT") + 40] ^ 0x55);
+    QTest::newRow("PNG with a wrong check sum") << png;
+    QByteArray jpeg = EncodedPicture(screen, "jpeg");
+    // The counts of the code lengths of the first Huffman table, far more than it holds.
+    const qsizetype table = jpeg.indexOf("\xff\xc4");
+    QVERIFY(table > 0);
+    for (int i = 0; i < 16; ++i)
+        jpeg[table + 5 + i] = char(0xff);
+    QTest::newRow("JPEG with a bogus Huffman table") << jpeg;
+}
+
+// The German reason alone, not the English lines of Qt's image readers or of libpng.
+void ProgramTest::renderTellsOnlyItsOwnReason()
+{
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen"));
+    QVERIFY(writeFile(path, content));
+    const Finished run = runWithoutDisplay(
+        {"--render", folder.filePath(QStringLiteral("out.png")), "--map-picture", path});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("tarvilo: „" + QFile::encodeName(path) +
+                                "“: beschädigt oder unvollständig ("),
+             run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
 }
 
 QTEST_MAIN(ProgramTest)

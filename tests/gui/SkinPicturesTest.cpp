@@ -14,6 +14,7 @@
 #include "gui/files/FileNameBytes.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/pictures/PictureCommands.h"
+#include "gui/pictures/PictureFaces.h"
 #include "gui/pictures/PictureFile.h"
 #include "gui/pictures/PictureMatch.h"
 #include "gui/pictures/ScreenFit.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -162,6 +164,9 @@ private slots:
     void refusesCutPictures_data();
     void refusesCutPictures();
     void unsetPixelsAreZero();
+    void keepsWhatCanBeShown_data();
+    void keepsWhatCanBeShown();
+    void newerPictureSupersedesOlder();
     void loadsFolders_data();
     void loadsFolders();
     void drawsElementPictures_data();
@@ -317,7 +322,7 @@ void SkinPicturesTest::readsFormats()
                  std::size_t(content.size()));
         std::fclose(out);
     }
-    const PictureFile picture = ReadPicture(path);
+    const PictureFile picture = ReadPicture(path, PictureUse::Element);
     ::unlink(FileNameBytes(path).constData());
     QVERIFY2(picture.isRead(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), expected.size());
@@ -375,7 +380,7 @@ void SkinPicturesTest::refusesBadFiles()
 
     const QString path = m_dir.filePath(name);
     QVERIFY(make(path));
-    const PictureFile picture = ReadPicture(path);
+    const PictureFile picture = ReadPicture(path, PictureUse::Element);
     QVERIFY(!picture.isRead());
     QVERIFY2(picture.error.startsWith(QStringLiteral("„%1“: ").arg(path)),
              qPrintable(picture.error));
@@ -400,19 +405,20 @@ void SkinPicturesTest::refusesCutPictures()
     const QString path = m_dir.filePath(QStringLiteral("cut"));
     QVERIFY(!whole.isEmpty());
     QVERIFY(writeFile(path, whole));
-    QVERIFY2(ReadPicture(path).isRead(), qPrintable(ReadPicture(path).error));
+    QVERIFY2(ReadPicture(path, PictureUse::Element).isRead(),
+             qPrintable(ReadPicture(path, PictureUse::Element).error));
     // Every length near either end, and every seventh between.
     const qsizetype longest = whole.size() - 1 - spareEnd;
     for (qsizetype length = 1; length <= longest;
          length += length < 64 || length > longest - 64 ? 1 : 7) {
         QVERIFY(writeFile(path, whole.first(length)));
-        const PictureFile picture = ReadPicture(path);
+        const PictureFile picture = ReadPicture(path, PictureUse::Element);
         QVERIFY2(
             !picture.isRead(),
             qPrintable(QStringLiteral("read with %1 of %2 bytes").arg(length).arg(whole.size())));
     }
     QVERIFY(writeFile(path, whole.first(whole.size() / 2)));
-    const QString error = ReadPicture(path).error;
+    const QString error = ReadPicture(path, PictureUse::Element).error;
     QVERIFY2(error.contains(QStringLiteral(": beschädigt oder unvollständig (")),
              qPrintable(error));
 }
@@ -429,13 +435,126 @@ void SkinPicturesTest::unsetPixelsAreZero()
         std::memset(blocks.back(), 0xa5, std::size_t(size.width() * size.height()));
     }
     std::ranges::for_each(blocks, std::free);
-    const PictureFile picture = ReadPicture(path);
+    const PictureFile picture = ReadPicture(path, PictureUse::Element);
     QVERIFY2(picture.isRead(), qPrintable(picture.error));
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
             const bool run = y == size.height() - 1 && x < 4;
             QCOMPARE(picture.image.pixel(x, y), PaletteColour(run ? 15 : 0));
         }
+}
+
+void SkinPicturesTest::keepsWhatCanBeShown_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<bool>("lossy");
+
+    const QImage whole = PatternPicture(QSize(600, 700), 4);
+    QImage transparent = whole.convertToFormat(QImage::Format_ARGB32);
+    transparent.setPixel(7, 9, qRgba(1, 2, 3, 4));
+    const QImage deep = transparent.convertToFormat(QImage::Format_RGBA64);
+    QTest::newRow("PNG, 16 bits with alpha") << EncodedPicture(deep, "png") << false << false;
+    QTest::newRow("PNG, grey") << EncodedPicture(whole.convertToFormat(QImage::Format_Grayscale8),
+                                                 "png")
+                               << false << false;
+    QTest::newRow("PNG, palette") << EncodedPicture(whole.convertToFormat(QImage::Format_Indexed8,
+                                                                          Qt::ThresholdDither),
+                                                    "png")
+                                  << false << false;
+    QTest::newRow("PNG, one bit") << EncodedPicture(whole.convertToFormat(QImage::Format_Mono),
+                                                    "png")
+                                  << false << false;
+    QTest::newRow("JPEG") << EncodedPicture(whole, "jpeg") << false << true;
+    QTest::newRow("BMP") << EncodedPicture(whole, "bmp") << false << false;
+    QTest::newRow("PNG 16 bits, screen, fitted") << EncodedPicture(deep, "png") << true << false;
+    QTest::newRow("PNG, screen, 2 × 2 blocks")
+        << EncodedPicture(whole.scaled(480, 640), "png") << true << false;
+    QTest::newRow("JPEG, screen, fitted") << EncodedPicture(whole, "jpeg") << true << true;
+}
+
+// Of a large picture, only what can be shown is kept, in 8 bits a channel, as Qt's own reader
+// of the whole picture would show it; its whole size stays known.
+void SkinPicturesTest::keepsWhatCanBeShown()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, onScreen);
+    QFETCH(bool, lossy);
+
+    const QString path = m_dir.filePath(QStringLiteral("large"));
+    QVERIFY(writeFile(path, content));
+    const PictureFile picture =
+        ReadPicture(path, onScreen ? PictureUse::Screen : PictureUse::Element);
+    QVERIFY2(picture.isRead(), qPrintable(picture.error));
+    const QImage whole = QImage::fromData(content);
+    QCOMPARE(picture.size, whole.size());
+    QImage expected = whole.convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
+    if (!onScreen) {
+        expected = expected.copy(QRect(QPoint(), whole.size().boundedTo(DeviceScreenSize)));
+    } else {
+        // As the screen shows it: fitted into the built-in background, which is then left out.
+        QImage builtIn(DeviceScreenSize, QImage::Format_RGB32);
+        builtIn.fill(Qt::black);
+        const QImage shown = ScreenBackground(builtIn, picture.image, 100);
+        const ScreenFit fit = FitToScreen(whole.size());
+        QCOMPARE(picture.image.size(), fit.target.size());
+        QImage overBlack(fit.target.size(), QImage::Format_RGB32);
+        overBlack.fill(Qt::black);
+        QPainter(&overBlack).drawImage(0, 0, picture.image);
+        QCOMPARE(shown.copy(fit.target), overBlack);
+        if (fit.kind == ScreenFit::Kind::Reduced) {
+            // The top-left pixel of every block.
+            QImage reduced(fit.target.size(), expected.format());
+            for (int y = 0; y < reduced.height(); ++y)
+                for (int x = 0; x < reduced.width(); ++x)
+                    reduced.setPixel(x, y, expected.pixel(x * fit.factor, y * fit.factor));
+            expected = reduced;
+        } else {
+            expected =
+                expected.scaled(fit.target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    QCOMPARE(picture.image.depth(), 32);
+    QCOMPARE(picture.image.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb got = picture.image.pixel(x, y);
+            const QRgb want = expected.pixel(x, y);
+            const int off = std::max(
+                {std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                 std::abs(qBlue(got) - qBlue(want)), std::abs(qAlpha(got) - qAlpha(want))});
+            if (off > (lossy ? 6 : 0))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(got, 8, 16)
+                                     .arg(want, 8, 16)));
+        }
+}
+
+// The pictures are read in the background; a picture asked for later wins over one asked for
+// before, which is never shown.
+void SkinPicturesTest::newerPictureSupersedesOlder()
+{
+    const QString older = m_dir.filePath(QStringLiteral("older.png"));
+    const QString newer = m_dir.filePath(QStringLiteral("newer.png"));
+    QVERIFY(writeFile(older, png(PatternPicture(QSize(2000, 2000), 1))));
+    QVERIFY(writeFile(newer, png(PatternPicture(QSize(48, 35), 2))));
+    SkinPictures pictures;
+    QStringList shown;
+    connect(&pictures, &SkinPictures::changed, this, [&pictures, &shown] {
+        if (const PictureFile* picture = pictures.elementPicture(Zoomin);
+            picture && picture->isRead())
+            shown << FileNameOf(picture->path);
+    });
+    pictures.assign(Zoomin, older);
+    // Asked for, not read yet: until the events are handled, nothing comes from the reading.
+    QVERIFY(!pictures.elementPicture(Zoomin)->isRead());
+    pictures.assign(Zoomin, newer);
+    QCOMPARE(pictures.waitUntilRead(), QStringList());
+    QCOMPARE(pictures.elementPicture(Zoomin)->path, newer);
+    QCOMPARE(shown, QStringList{QStringLiteral("newer.png")});
 }
 
 void SkinPicturesTest::loadsFolders_data()
@@ -487,11 +606,13 @@ void SkinPicturesTest::loadsFolders()
     SkinPictures pictures;
     // A picture of before, which the folder replaces.
     QVERIFY(writeFile(m_dir.filePath("before.png"), png(PatternPicture(QSize(4, 4)))));
-    QCOMPARE(pictures.assign(Route, m_dir.filePath("before.png")), QString());
+    pictures.assign(Route, m_dir.filePath("before.png"));
+    QCOMPARE(pictures.waitUntilRead(), QStringList());
     QString reported;
     connect(&pictures, &SkinPictures::reported, this,
             [&reported](const QString& text) { reported = text; });
-    const QStringList errors = pictures.loadFolder(folder.path());
+    pictures.loadFolder(folder.path());
+    const QStringList errors = pictures.waitUntilRead();
     QCOMPARE(errors.join(u'\n').contains(error), true);
     QCOMPARE(errors.isEmpty(), error.isEmpty());
     QCOMPARE(reported, report);
@@ -558,7 +679,8 @@ void SkinPicturesTest::drawsElementPictures()
                                             .replace(u',', u'_'));
     QVERIFY(writeFile(path, png(picture)));
     form.skinPictures().setTransparentColour(TransparentColour(rule));
-    QCOMPARE(form.skinPictures().assign(Zoomin, path), QString());
+    form.skinPictures().assign(Zoomin, path);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     const QImage shot = rendered(form);
     for (int y = 0; y < rect.height(); ++y)
         for (int x = 0; x < rect.width(); ++x) {
@@ -607,7 +729,8 @@ void SkinPicturesTest::drawsScreenPictures()
     const QString path = m_dir.filePath(QStringLiteral("map-%1.png").arg(picture.width()));
     QVERIFY(writeFile(path, png(picture)));
     form.skinPictures().setOpacity(opacity);
-    QCOMPARE(form.skinPictures().setScreenPicture(tarvilo::Screen::Map, path), QString());
+    form.skinPictures().setScreenPicture(tarvilo::Screen::Map, path);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     const QImage shot = rendered(form);
 
     // Where no control covers the map screen, its picture.
@@ -657,7 +780,8 @@ void SkinPicturesTest::refusesLandscapeScreenPicture()
     const QImage before = form.Image1->picture();
     const QString path = m_dir.filePath(QStringLiteral("landscape.png"));
     QVERIFY(writeFile(path, png(PatternPicture(QSize(320, 240)))));
-    const QString error = form.skinPictures().setScreenPicture(tarvilo::Screen::Schematic, path);
+    form.skinPictures().setScreenPicture(tarvilo::Screen::Schematic, path);
+    const QString error = form.skinPictures().waitUntilRead().join(u'\n');
     QCOMPARE(error, QStringLiteral("„%1“: 320 × 240 px liegt quer; die Bildschirme stehen "
                                    "hochkant (240 × 320)")
                         .arg(path));
@@ -673,8 +797,10 @@ void SkinPicturesTest::outlinesLetScreenPictureShow()
     const QString path = m_dir.filePath(QStringLiteral("outlined.png"));
     QVERIFY(writeFile(path, png(screen)));
     QVERIFY(writeFile(m_dir.filePath("zoomin.png"), png(PatternPicture(QSize(48, 35)))));
-    QCOMPARE(form.skinPictures().setScreenPicture(tarvilo::Screen::Map, path), QString());
-    QCOMPARE(form.skinPictures().assign(Zoomin, m_dir.filePath("zoomin.png")), QString());
+    form.skinPictures().setScreenPicture(tarvilo::Screen::Map, path);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    form.skinPictures().assign(Zoomin, m_dir.filePath("zoomin.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     form.picturesMenu().outlines->trigger();
     QVERIFY(form.skinPictures().isOutlined());
 
@@ -697,8 +823,10 @@ void SkinPicturesTest::pictureSizeIsFindingAndAdopted()
     TForm1 form;
     QVERIFY(writeFile(m_dir.filePath("small.png"), png(PatternPicture(QSize(40, 30)))));
     QVERIFY(writeFile(m_dir.filePath("route.png"), png(PatternPicture(QSize(20, 22)))));
-    QCOMPARE(form.skinPictures().assign(Zoomin, m_dir.filePath("small.png")), QString());
-    QCOMPARE(form.skinPictures().assign(Route, m_dir.filePath("route.png")), QString());
+    form.skinPictures().assign(Zoomin, m_dir.filePath("small.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    form.skinPictures().assign(Route, m_dir.filePath("route.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     QVERIFY(form.warnings().finding(Zoomin).contains(
         QStringLiteral("Bild 40 × 30 px, Element 48 × 35 px")));
 
@@ -739,7 +867,8 @@ void SkinPicturesTest::toolTipAndDescriptionNamePicture()
 {
     TForm1 form;
     QVERIFY(writeFile(m_dir.filePath("zoomin.png"), png(PatternPicture(QSize(48, 35)))));
-    QCOMPARE(form.skinPictures().assign(Zoomin, m_dir.filePath("zoomin.png")), QString());
+    form.skinPictures().assign(Zoomin, m_dir.filePath("zoomin.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     BiControl* control = form.previews().widget(PreviewControl::btn_zoomin);
     QVERIFY2(control->toolTip().endsWith(QStringLiteral("\nBild: zoomin.png, 48 × 35 px")),
              qPrintable(control->toolTip()));
@@ -758,7 +887,8 @@ void SkinPicturesTest::changedFileReadAgain()
     TForm1& form = shown.form;
     const QString path = m_dir.filePath("watched.png");
     QVERIFY(writeFile(path, png(PatternPicture(QSize(48, 35), 1))));
-    QCOMPARE(form.skinPictures().assign(Zoomin, path), QString());
+    form.skinPictures().assign(Zoomin, path);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     form.btn_routeClick(PreviewControl::btn_zoomin);
     form.zoom().setFactor(2);
     BiControl* control = form.previews().widget(PreviewControl::btn_zoomin);
@@ -791,9 +921,11 @@ void SkinPicturesTest::removingBringsBuiltInBack()
     QVERIFY(WriteElementPictures(m_dir.path()));
     const QString screen = m_dir.filePath("screen.png");
     QVERIFY(writeFile(screen, png(PatternPicture(QSize(240, 320), 4))));
-    QVERIFY(form.skinPictures().loadFolder(m_dir.path()).isEmpty());
-    QCOMPARE(form.skinPictures().setScreenPicture(tarvilo::Screen::Map, screen), QString());
-    QCOMPARE(form.skinPictures().setScreenPicture(tarvilo::Screen::Schematic, screen), QString());
+    form.skinPictures().loadFolder(m_dir.path());
+    form.skinPictures().setScreenPicture(tarvilo::Screen::Map, screen);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    form.skinPictures().setScreenPicture(tarvilo::Screen::Schematic, screen);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     QVERIFY(rendered(form) != before);
 
     form.picturesMenu().removeMapPicture->trigger();
@@ -820,6 +952,11 @@ void SkinPicturesTest::renderedWithPictures_data()
         << "tarvilo: „{dir}/notes.png“: kein Bild in einem bekannten Format\n";
     QTest::newRow("folder that is not there") << QStringList{"--pictures", "{dir}/fehlt"} << 1
                                               << "tarvilo: Ordner „{dir}/fehlt“: nicht gefunden\n";
+    QTest::newRow("folder that is a file")
+        << QStringList{"--pictures", "{dir}/notes.png"} << 1
+        << "tarvilo: Ordner „{dir}/notes.png“: ist kein Ordner\n";
+    QTest::newRow("folder that is a device") << QStringList{"--pictures", "/dev/zero"} << 1
+                                             << "tarvilo: Ordner „/dev/zero“: ist kein Ordner\n";
 }
 
 void SkinPicturesTest::renderedWithPictures()
@@ -857,7 +994,8 @@ void SkinPicturesTest::renderedWithPictures()
         choice.folder = dir.path();
     else
         choice.mapPicture = dir.filePath("shot.png");
-    QVERIFY(form.skinPictures().choose(choice).isEmpty());
+    form.skinPictures().choose(choice);
+    QVERIFY(form.skinPictures().waitUntilRead().isEmpty());
     const QImage written = QImage(target).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written, RenderPreviews(form, 1));
     TForm1 plain;
@@ -923,7 +1061,7 @@ void SkinPicturesTest::unreadablePicturesShownAndNothingElseChanged()
         message.accept();
     });
     form.pictureCommands().openFolder(folder.path());
-    QVERIFY(box.given());
+    QTRY_VERIFY(box.given());
     QCOMPARE(informative, QStringLiteral("„%1“: zu groß (30000 × 30000 px, höchstens 4096 × 4096)")
                               .arg(folder.filePath("zoomin.png")));
     // The element keeps its built-in face; the others show theirs; nothing else changed.
@@ -941,11 +1079,13 @@ void SkinPicturesTest::reloadReadsEveryPictureAgain()
     QTemporaryDir folder;
     const QString path = folder.filePath("zoomin.png");
     QVERIFY(writeFile(path, png(PatternPicture(QSize(48, 35), 1))));
-    QCOMPARE(form.skinPictures().assign(Zoomin, path), QString());
+    form.skinPictures().assign(Zoomin, path);
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
     const QImage changed = PatternPicture(QSize(30, 20), 2);
     QVERIFY(writeFile(path, png(changed)));
     QVERIFY(form.picturesMenu().reload->shortcut() == QKeySequence(Qt::Key_F5));
     form.picturesMenu().reload->trigger();
+    form.skinPictures().waitUntilRead();
     QCOMPARE(form.previews().widget(PreviewControl::btn_zoomin)->skinPicture(),
              changed.convertToFormat(
                  form.previews().widget(PreviewControl::btn_zoomin)->skinPicture().format()));
@@ -959,13 +1099,15 @@ void SkinPicturesTest::reloadReadsPictureNotFoundBefore()
     const QString path = folder.filePath("map.png");
     PictureChoice choice;
     choice.mapPicture = path;
-    const QString error = form.skinPictures().choose(choice).join(u'\n');
+    form.skinPictures().choose(choice);
+    const QString error = form.skinPictures().waitUntilRead().join(u'\n');
     QCOMPARE(error, QStringLiteral("„%1“: nicht gefunden").arg(path));
     QVERIFY(form.picturesMenu().reload->isEnabled());
     const QImage picture = PatternPicture(QSize(240, 320), 3);
     QVERIFY(writeFile(path, png(picture)));
     // At once, before the watch of the folder could have seen the file.
     form.picturesMenu().reload->trigger();
+    form.skinPictures().waitUntilRead();
     const PictureFile* read = form.skinPictures().screenPicture(tarvilo::Screen::Map);
     QVERIFY(read && read->isRead());
     QCOMPARE(read->image.convertToFormat(QImage::Format_RGB32), picture);
@@ -999,7 +1141,8 @@ void SkinPicturesTest::pictureComesBack()
     PictureChoice choice;
     choice.folder = folder.path();
     choice.mapPicture = map;
-    QVERIFY(form.skinPictures().choose(choice).isEmpty());
+    form.skinPictures().choose(choice);
+    QVERIFY(form.skinPictures().waitUntilRead().isEmpty());
     const QString path = onScreen ? map : folder.filePath("zoomin.png");
     BiControl* control = form.previews().widget(PreviewControl::btn_zoomin);
     const auto shows = [&](const QImage& picture) {

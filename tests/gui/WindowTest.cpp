@@ -15,6 +15,7 @@
 #include "gui/overview/ComparisonCommands.h"
 #include "gui/overview/LayoutOverview.h"
 #include "gui/preview/ViewMenu.h"
+#include "gui/project/ProjectCommands.h"
 #include "layout/SkinElements.h"
 #include "widgets/TBI_Button.h"
 #include "widgets/TRxSpinEdit.h"
@@ -232,13 +233,17 @@ void WindowTest::menu()
     QCOMPARE(form.Datei1->title(), QStringLiteral("&Datei"));
     QCOMPARE(form.Info1->text(), QStringLiteral("&Info"));
     QVERIFY(form.Info1->menu() == nullptr);
-    // Saving again into the last file and comparing with another are ours, beside the two
-    // commands and before the separator.
+    // Saving again into the last file, comparing with another and the projects are ours, beside
+    // the two commands and before the separator.
     const ComparisonCommands& comparison = form.overview().comparisonCommands();
-    QCOMPARE(form.Datei1->actions(),
-             (QList<QAction*>{form.Laden1, form.Speichern1, &form.saveAgainAction(),
-                              comparison.compareAction(), comparison.endAction(), form.N2,
-                              form.Beenden1}));
+    const ProjectCommands& projects = form.projects();
+    QList<QAction*> entries = form.Datei1->actions();
+    QVERIFY(entries.value(5) && entries.value(5)->isSeparator());
+    entries.removeAt(5);
+    QCOMPARE(entries, (QList<QAction*>{form.Laden1, form.Speichern1, &form.saveAgainAction(),
+                                       comparison.compareAction(), comparison.endAction(),
+                                       projects.openAction(), projects.saveAction(),
+                                       projects.saveAsAction(), form.N2, form.Beenden1}));
     QCOMPARE(form.Laden1->text(), QStringLiteral("Ö&ffnen"));
     QCOMPARE(form.Speichern1->text(), QStringLiteral("&Speichern"));
     QVERIFY(form.N2->isSeparator());

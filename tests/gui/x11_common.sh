@@ -44,19 +44,26 @@ drag_in_steps() {
     sleep 0.2
 }
 
-# Saves the layout into FILE through "&Speichern" and waits until the file holds a layout and the
-# dialog has closed.
-save_through_menu() {
-    xdotool key --delay 100 alt+d s
+# Chooses the entry of "&Datei" with the access key KEY, types NAME into the save dialog it shows
+# and waits until FILE holds a line that matches PATTERN and the dialog has closed.
+# Usage: save_through_dialog KEY NAME FILE PATTERN
+save_through_dialog() {
+    xdotool key --delay 100 alt+d "$1"
     within_a_minute xdotool search --onlyvisible --name '^Speichern' || fail "no save dialog"
     # A slow machine shows the dialog before it has the keyboard, and the name would go astray.
     within_a_minute sh -c 'xdotool getwindowfocus getwindowname | grep -q "^Speichern"' ||
         fail "the save dialog does not have the keyboard"
-    xdotool type --delay 20 "$1"
+    xdotool type --delay 20 "$2"
     xdotool key Return
-    within_a_minute grep -q '^cy=' "$1" || fail "nothing saved"
+    within_a_minute grep -q "$4" "$3" || fail "nothing saved in $3"
     within_a_minute sh -c '! xdotool search --onlyvisible --name "^Speichern"' ||
         fail "the save dialog stays"
+}
+
+# Saves the layout into FILE through "&Speichern" and waits until the file holds a layout and the
+# dialog has closed.
+save_through_menu() {
+    save_through_dialog s "$1" "$1" '^cy='
 }
 
 # Saves the layout into FILE through "&Speichern", prints the four lines after [SECTION] there on
@@ -82,4 +89,19 @@ end_through_menu() {
 # Whether openbox has taken over the screen: it names its theme on the root window then.
 openbox_ready() {
     xprop -root _OB_THEME | grep -q =
+}
+
+# A PNG of WIDTH × HEIGHT pixels all of the colour R G B, written to FILE.
+write_png() {
+    /usr/bin/python3 - "$@" <<'PYTHON'
+import struct, sys, zlib
+path, width, height, red, green, blue = sys.argv[1], *map(int, sys.argv[2:])
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = b"".join(b"\0" + bytes((red, green, blue)) * width for _ in range(height))
+with open(path + ".new", "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+              + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+PYTHON
+    mv "$1.new" "$1"
 }

@@ -13,21 +13,6 @@ trap 'rm -rf "$folder"' EXIT
 
 . "$(dirname "$0")/x11_common.sh"
 
-# A PNG of WIDTH × HEIGHT pixels all of the colour R G B, written to FILE.
-write_png() {
-    /usr/bin/python3 - "$@" <<'PYTHON'
-import struct, sys, zlib
-path, width, height, red, green, blue = sys.argv[1], *map(int, sys.argv[2:])
-def chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-rows = b"".join(b"\0" + bytes((red, green, blue)) * width for _ in range(height))
-with open(path + ".new", "wb") as out:
-    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-              + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-PYTHON
-    mv "$1.new" "$1"
-}
-
 write_png "$folder/ZoomIn.png" 48 35 200 30 120
 write_png "$folder/route.bmp.png" 20 20 0 0 0
 printf 'Notizen\n' >"$folder/liesmich.txt"

@@ -16,6 +16,7 @@ allowed() {
     pictures) echo "form selection preview editing dialogs files" ;;
     overview) echo "dialogs editing files form selection preview" ;;
     document) echo "dialogs editing files form preview" ;;
+    project) echo "dialogs editing files overview pictures preview" ;;
     *) return 1 ;;
     esac
 }

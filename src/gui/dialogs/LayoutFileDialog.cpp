@@ -22,20 +22,25 @@ const QStringList& layoutFilters()
     return filters;
 }
 
-// The filter with its pattern; selectNameFilter() needs that, but with the patterns hidden
-// selectedNameFilter() may give the label alone.
-QString fullFilter(const QString& chosen)
+// The filter among filters with its pattern; selectNameFilter() needs that, but with the patterns
+// hidden selectedNameFilter() may give the label alone.
+QString fullFilter(const QStringList& filters, const QString& chosen)
 {
-    for (const QString& filter : layoutFilters()) {
+    for (const QString& filter : filters) {
         if (filter == chosen || filter.startsWith(chosen + QStringLiteral(" (")))
             return filter;
     }
-    return layoutFilters().front();
+    return filters.front();
 }
 
 } // namespace
 
-LayoutFileDialog::LayoutFileDialog(AcceptMode mode, QWidget* parent) : QFileDialog(parent)
+LayoutFileDialog::LayoutFileDialog(AcceptMode mode, QWidget* parent)
+    : LayoutFileDialog(mode, layoutFilters(), parent)
+{}
+
+LayoutFileDialog::LayoutFileDialog(AcceptMode mode, const QStringList& filters, QWidget* parent)
+    : QFileDialog(parent), m_filters(filters)
 {
     // The desktop's own dialogs differ in how they match patterns and whether they ask before
     // replacing a file; Qt's dialog does the same everywhere.
@@ -43,14 +48,14 @@ LayoutFileDialog::LayoutFileDialog(AcceptMode mode, QWidget* parent) : QFileDial
     setOption(HideNameFilterDetails);
     setAcceptMode(mode);
     setFileMode(AnyFile);
-    setNameFilters(layoutFilters());
+    setNameFilters(m_filters);
     // Without QDir::CaseSensitive the patterns match names in any letter case, so "*.INI" also
     // lists "layout.ini", as on the systems the skins come from.
     setFilter(filter() & ~QDir::CaseSensitive);
     // Qt would start in the folder last visited in any of its file dialogs, even in an earlier
     // run; nothing is to be remembered from one run to the next.
     m_folder = QDir::currentPath();
-    m_filter = layoutFilters().front();
+    m_filter = m_filters.front();
     // Qt opens its dialog too narrow for the details of the files: as each folder comes in, the
     // columns take the width their entries need, and the dialog grows to show them all.
     if (const auto* files = findChild<QFileSystemModel*>())
@@ -83,7 +88,7 @@ std::optional<QString> LayoutFileDialog::execute()
         return std::nullopt;
     const QString chosen = selectedFiles().front();
     remember(chosen);
-    m_filter = fullFilter(selectedNameFilter());
+    m_filter = fullFilter(m_filters, selectedNameFilter());
     return chosen;
 }
 

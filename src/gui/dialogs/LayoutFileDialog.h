@@ -8,7 +8,8 @@
 class QLineEdit;
 
 // The open or save dialog for layout files: Qt's own file dialog, the same on every desktop, with
-// the filters "INI-Dateien", "Textdateien" and "alle Dateien" shown by their labels, any typed
+// the filters "INI-Dateien", "Textdateien" and "alle Dateien" (or those of other files) shown by
+// their labels, any typed
 // name taken as typed (no extension added, need not exist), and, when saving, a question before
 // an existing file is replaced. Between two uses in one run it keeps the file and the filter last
 // chosen in it.
@@ -20,6 +21,9 @@ public:
     // A dialog that opens (AcceptOpen) or saves (AcceptSave), whose first use starts in the
     // working folder with an empty name and the first filter.
     LayoutFileDialog(AcceptMode mode, QWidget* parent);
+
+    // The same for other files, with the filters given ("Label (*.pattern)").
+    LayoutFileDialog(AcceptMode mode, const QStringList& filters, QWidget* parent);
 
     // Shows the dialog modally with the remembered file (in its folder, or an empty name in the
     // remembered folder) and filter; returns the full name of the chosen file, remembering it and
@@ -39,6 +43,7 @@ private:
     void restoreRemembered();
     QLineEdit* nameField() const;
 
+    QStringList m_filters;
     QString m_folder;
     QString m_fileName;
     QString m_filter;

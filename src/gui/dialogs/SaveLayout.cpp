@@ -7,12 +7,12 @@
 
 #include <QFile>
 
-bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::ControlRects& layout)
+bool WriteShowingErrors(QWidget* parent, const std::function<void()>& write)
 {
     // An exception must not leave a handler through Qt's event loop, so the failure is shown
     // here, where it would leave the handler, as the application's error display shows any.
     try {
-        tarvilo::WriteLayoutFile(FileNameBytes(fileName).toStdString(), layout);
+        write();
         return true;
     } catch (const tarvilo::LayoutWriteError& error) {
         ShowApplicationError(parent, QFile::decodeName(error.what()),
@@ -21,4 +21,11 @@ bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::Control
         ShowApplicationError(parent, QFile::decodeName(error.what()));
     }
     return false;
+}
+
+bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::ControlRects& layout)
+{
+    return WriteShowingErrors(parent, [&] {
+        tarvilo::WriteLayoutFile(FileNameBytes(fileName).toStdString(), layout);
+    });
 }

@@ -4,6 +4,7 @@
 #include "layout/ControlRects.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -11,3 +12,8 @@ class QWidget;
 // write shows the application's error display over parent, with the cause below the message, and
 // leaves the file as it was. Returns whether the layout was written.
 bool SaveLayout(QWidget* parent, const QString& fileName, const tarvilo::ControlRects& layout);
+
+// Runs write, which writes a file; a failure (LayoutWriteError or any other exception) shows the
+// application's error display over parent, with the cause below the message. Returns whether
+// write succeeded.
+bool WriteShowingErrors(QWidget* parent, const std::function<void()>& write);

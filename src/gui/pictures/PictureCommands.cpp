@@ -68,6 +68,7 @@ PictureCommands::PictureCommands(SkinPictures& pictures, PreviewControls& previe
             m_pictures.remove(tarvilo::ElementIndex(*element));
     });
     connect(&m_pictures, &SkinPictures::changed, this, &PictureCommands::enableActions);
+    connect(&m_pictures, &SkinPictures::failed, this, &PictureCommands::showErrors);
     connect(&m_selection, &ElementSelection::changed, this, &PictureCommands::enableActions);
     enableActions();
 }
@@ -88,29 +89,27 @@ void PictureCommands::enableActions()
 
 void PictureCommands::openScreenPicture(tarvilo::Screen screen, const QString& path)
 {
-    if (const QString error = m_pictures.setScreenPicture(screen, path); !error.isEmpty())
-        showErrors({error});
+    m_pictures.setScreenPicture(screen, path);
 }
 
 void PictureCommands::openFolder(const QString& folder)
 {
-    showErrors(m_pictures.loadFolder(folder));
+    m_pictures.loadFolder(folder);
 }
 
 void PictureCommands::choose(const PictureChoice& choice)
 {
-    showErrors(m_pictures.choose(choice));
+    m_pictures.choose(choice);
 }
 
 void PictureCommands::assignTo(std::size_t index, const QString& path)
 {
-    if (const QString error = m_pictures.assign(index, path); !error.isEmpty())
-        showErrors({error});
+    m_pictures.assign(index, path);
 }
 
 void PictureCommands::reload()
 {
-    showErrors(m_pictures.reload());
+    m_pictures.reload();
 }
 
 void PictureCommands::showErrors(const QStringList& errors)
@@ -130,7 +129,7 @@ void PictureCommands::adoptSizes()
     for (const tarvilo::TSkinElement* element : m_selection.elements()) {
         const PictureFile* picture = m_pictures.elementPicture(tarvilo::ElementIndex(*element));
         if (picture && picture->isRead())
-            sizes.emplace_back(element, picture->image.size());
+            sizes.emplace_back(element, picture->size);
     }
     if (sizes.empty())
         return;

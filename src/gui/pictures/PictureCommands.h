@@ -18,7 +18,7 @@ struct PictureChoice;
 // Loading the skin pictures, from the menu, the command line and drops, and the commands on the
 // selected elements' pictures for the menu "&Element" and the context menu of the screens.
 // Whatever cannot be read is shown in the application's error display, naming the file and the
-// reason.
+// reason, once everything asked for is read (SkinPictures::failed()).
 class PictureCommands : public QObject
 {
     Q_OBJECT
@@ -34,19 +34,19 @@ public:
     QAction* assignPicture = nullptr;
     QAction* removePicture = nullptr;
 
-    // Puts the picture of the file under the screen, or shows why not.
+    // Puts the picture of the file under the screen.
     void openScreenPicture(tarvilo::Screen screen, const QString& path);
 
-    // Gives the elements the pictures of the folder, and shows what could not be read.
+    // Gives the elements the pictures of the folder.
     void openFolder(const QString& folder);
 
-    // Chooses what the choice names, and shows what could not be read.
+    // Chooses what the choice names.
     void choose(const PictureChoice& choice);
 
-    // Gives the element at that catalogue index the picture of the file, or shows why not.
+    // Gives the element at that catalogue index the picture of the file.
     void assignTo(std::size_t index, const QString& path);
 
-    // Reads every picture again, and shows what could no longer be read.
+    // Reads every chosen picture again.
     void reload();
 
     // Asks for a picture for the screen, then opens it.

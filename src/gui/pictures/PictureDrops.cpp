@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/pictures/PictureDrops.h"
 
+#include "gui/files/DroppedPath.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/pictures/PictureCommands.h"
 #include "layout/SkinElements.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QUrl>
 #include <QWidget>
 
 namespace {
 
-// The one local file or folder that the drag carries, or an empty name.
+// The one local file or folder that the drag carries, or an empty name also for a project, which
+// is the window's to open.
 QString droppedPath(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1)
-        return {};
-    return data->urls().front().toLocalFile();
+    const QString path = DroppedPath(data);
+    return IsProjectFileName(path) ? QString() : path;
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 // colour of the bottom-left pixel, as bitmap buttons take it).
 QImage ElementFace(const QImage& picture, TransparentColour rule);
 
-// The screen's background as drawn: the built-in background with the picture over it at that
-// opacity (percent), the picture pixel for pixel, reduced by its whole factor, or scaled into the
-// screen and centred (ScreenFit).
-QImage ScreenBackground(const QImage& builtIn, const QImage& picture, int opacity);
+// The screen's background as drawn: the built-in background with the picture as fitted into the
+// screen (PictureUse::Screen) centred over it at that opacity (percent).
+QImage ScreenBackground(const QImage& builtIn, const QImage& fitted, int opacity);

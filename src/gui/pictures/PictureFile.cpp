@@ -3,6 +3,8 @@
 
 #include "gui/files/FileNameBytes.h"
 #include "gui/pictures/PictureCompleteness.h"
+#include "gui/pictures/PngPart.h"
+#include "gui/pictures/ScreenFit.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -64,7 +66,103 @@ std::optional<QByteArray> readAll(const std::filesystem::path& path, QString& re
     return content;
 }
 
-QString decode(const QByteArray& content, QImage& image)
+bool tooLarge(QSize size)
+{
+    return size.width() > MaxPictureSide || size.height() > MaxPictureSide;
+}
+
+QString tooLargeText(QSize size)
+{
+    return QStringLiteral("zu groß (%1 × %2 px, höchstens %3 × %3)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(MaxPictureSide);
+}
+
+QString lyingText(QSize size)
+{
+    return QStringLiteral("%1 × %2 px liegt quer; die Bildschirme stehen hochkant (%3 × %4)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(DeviceScreenSize.width())
+        .arg(DeviceScreenSize.height());
+}
+
+QString cutText(const QString& reason)
+{
+    return QStringLiteral("beschädigt oder unvollständig (%1)").arg(reason);
+}
+
+QString cutShortText()
+{
+    return cutText(QStringLiteral("die Datei endet vor dem Ende ihrer Bilddaten"));
+}
+
+// Why a picture of that size cannot serve that use, or nothing.
+QString unfitFor(QSize size, PictureUse use)
+{
+    if (tooLarge(size))
+        return tooLargeText(size);
+    if (use == PictureUse::Screen && FitToScreen(size).kind == ScreenFit::Kind::Refused)
+        return lyingText(size);
+    return {};
+}
+
+// The picture with every pixel of that factor × factor block's top-left pixel: exactly the
+// smaller picture where the blocks are uniform, as a screenshot at a device pixel ratio is.
+QImage reduced(const QImage& picture, int factor)
+{
+    QImage result(picture.size() / factor,
+                  picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            to[x] = picture.pixel(x * factor, y * factor);
+    }
+    return result;
+}
+
+// What of the whole picture is kept for that use, in 8 bits a channel: an element shows at most
+// the screen's size from its picture's top-left corner, a screen its picture fitted into it
+// (ScreenFit).
+QImage keptPart(const QImage& whole, PictureUse use)
+{
+    const auto eightBits = [](const QImage& picture) {
+        return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                 : QImage::Format_RGB32);
+    };
+    if (use == PictureUse::Element)
+        return eightBits(whole.copy(QRect(QPoint(), whole.size().boundedTo(DeviceScreenSize))));
+    const ScreenFit fit = FitToScreen(whole.size());
+    if (fit.kind == ScreenFit::Kind::Reduced)
+        return reduced(whole, fit.factor);
+    if (fit.kind == ScreenFit::Kind::Fitted)
+        return eightBits(whole).scaled(fit.target.size(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+    return eightBits(whole);
+}
+
+// A PNG, read by libpng so that only the rows kept are decoded.
+QString decodePng(QByteArrayView content, PictureUse use, PictureFile& picture)
+{
+    if (EndsTooEarly(content, "png"))
+        return cutShortText();
+    picture.size = PngSize(content);
+    if (!picture.size.isValid())
+        return cutText(QStringLiteral("ohne Kopf"));
+    if (QString unfit = unfitFor(picture.size, use); !unfit.isEmpty())
+        return unfit;
+    QString error;
+    const QImage part =
+        ReadPngPart(content, use == PictureUse::Element ? DeviceScreenSize : picture.size, error);
+    if (part.isNull())
+        return cutText(error);
+    picture.image = keptPart(part, use);
+    return {};
+}
+
+// Any other format, read by Qt's reader of it.
+QString decodeOther(const QByteArray& content, PictureUse use, PictureFile& picture)
 {
     QBuffer buffer;
     buffer.setData(content);
@@ -74,36 +172,30 @@ QString decode(const QByteArray& content, QImage& image)
         return QStringLiteral("kein Bild in einem bekannten Format");
     // Before the reader parses more than the signature: a cut header may fail its parsing.
     if (EndsTooEarly(content, reader.format()))
-        return QStringLiteral("beschädigt oder unvollständig (die Datei endet vor dem Ende "
-                              "ihrer Bilddaten)");
+        return cutShortText();
     const QSize claimed = reader.size();
-    const auto tooLarge = [](QSize size) {
-        return size.width() > MaxPictureSide || size.height() > MaxPictureSide;
-    };
-    const auto tooLargeText = [](QSize size) {
-        return QStringLiteral("zu groß (%1 × %2 px, höchstens %3 × %3)")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(MaxPictureSide);
-    };
-    if (tooLarge(claimed))
-        return tooLargeText(claimed);
+    if (claimed.isValid())
+        if (QString unfit = unfitFor(claimed, use); !unfit.isEmpty())
+            return unfit;
+    // Of an element's picture, a reader that can decodes only the part kept.
+    if (use == PictureUse::Element && claimed.isValid() &&
+        reader.supportsOption(QImageIOHandler::ClipRect))
+        reader.setClipRect(QRect(QPoint(), claimed.boundedTo(DeviceScreenSize)));
     // A reader that leaves pixels unset (a run-length bitmap may skip some) fills the picture
     // it is given where it fits, so they are zero, not whatever the memory held before.
-    if (!claimed.isEmpty() && reader.imageFormat() != QImage::Format_Invalid) {
-        image = QImage(claimed, reader.imageFormat());
-        image.fill(0);
+    QImage whole;
+    if (!claimed.isEmpty() && reader.clipRect().isNull() &&
+        reader.imageFormat() != QImage::Format_Invalid) {
+        whole = QImage(claimed, reader.imageFormat());
+        whole.fill(0);
     }
-    if (!reader.read(&image)) {
-        image = QImage();
-        return QStringLiteral("beschädigt oder unvollständig (%1)").arg(reader.errorString());
-    }
+    if (!reader.read(&whole))
+        return cutText(reader.errorString());
+    picture.size = reader.clipRect().isNull() ? whole.size() : claimed;
     // A format that tells no size before decoding is judged after it.
-    if (tooLarge(image.size())) {
-        const QSize size = image.size();
-        image = QImage();
-        return tooLargeText(size);
-    }
+    if (QString unfit = unfitFor(picture.size, use); !unfit.isEmpty())
+        return unfit;
+    picture.image = keptPart(whole, use);
     return {};
 }
 
@@ -125,7 +217,7 @@ FileStamp StampOf(const QString& path)
     return stamp;
 }
 
-PictureFile ReadPicture(const QString& path)
+PictureFile ReadPicture(const QString& path, PictureUse use)
 {
     PictureFile picture;
     picture.path = path;
@@ -134,9 +226,12 @@ PictureFile ReadPicture(const QString& path)
     QString reason;
     if (const std::optional<QByteArray> content =
             readAll(FileNameBytes(path).toStdString(), reason))
-        reason = decode(*content, picture.image);
-    if (!reason.isEmpty())
+        reason = IsPng(*content) ? decodePng(*content, use, picture)
+                                 : decodeOther(*content, use, picture);
+    if (!reason.isEmpty()) {
+        picture.image = QImage();
         picture.error = quoted(path) + QStringLiteral(": ") + reason;
+    }
     return picture;
 }
 
@@ -144,7 +239,13 @@ FolderListing ListFolder(const QString& folder)
 {
     FolderListing listing;
     std::error_code error;
-    std::filesystem::directory_iterator entries(FileNameBytes(folder).toStdString(), error);
+    const std::filesystem::path path = FileNameBytes(folder).toStdString();
+    if (const std::filesystem::file_status status = std::filesystem::status(path, error);
+        !error && !std::filesystem::is_directory(status)) {
+        listing.error = QStringLiteral("Ordner %1: ist kein Ordner").arg(quoted(folder));
+        return listing;
+    }
+    std::filesystem::directory_iterator entries(path, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().native();
         listing.names << FileNameText(QByteArrayView(name.data(), qsizetype(name.size())));

@@ -23,24 +23,33 @@ struct FileStamp
 // The stamp of the file now; one that is missing or cannot be asked has exists false.
 FileStamp StampOf(const QString& path);
 
+// What a picture is shown as, which decides how much of it is kept.
+enum class PictureUse {
+    Element, // on an element, from its top-left corner: at most the screen's size of it shows
+    Screen   // under a screen, fitted into it (ScreenFit)
+};
+
 // A picture read from a file, or why it could not be.
 struct PictureFile
 {
     QString path;    // as given: FileNameText() where the name is no UTF-8
-    QImage image;    // null when the file could not be read
+    QImage image;    // what of it can be shown, 8 bits a channel; null when it could not be read
+    QSize size;      // the whole picture's, where it was read
     QString error;   // "„path“: reason" in German when image is null
     FileStamp stamp; // of the file as it was read
 
     bool isRead() const { return !image.isNull(); }
 };
 
-// Reads the whole file into memory and closes it, then decodes the picture in it: a file that is
-// missing, no regular file, empty, not a picture, corrupt or truncated, or whose picture claims a
-// side beyond MaxPictureSide (judged from its header alone) gives the reason instead.
-PictureFile ReadPicture(const QString& path);
+// Reads the whole file into memory and closes it, then decodes what of the picture in it the use
+// shows, as far as its format allows no more: a file that is missing, no regular file, empty,
+// not a picture, corrupt or truncated, whose picture claims a side beyond MaxPictureSide (judged
+// from its header alone where it has one), or of a screen that lies on its side, gives the
+// reason instead.
+PictureFile ReadPicture(const QString& path, PictureUse use);
 
 // The names of the entries of the folder, with an error in German instead when it cannot be
-// listed; names that are no UTF-8 as FileNameText() gives them.
+// listed or is no folder; names that are no UTF-8 as FileNameText() gives them.
 struct FolderListing
 {
     QStringList names;

@@ -11,8 +11,8 @@ QString PictureLine(const SkinPictures& pictures, std::size_t index)
         return {};
     return QStringLiteral("Bild: %1, %2 × %3 px")
         .arg(FileNameOf(picture->path))
-        .arg(picture->image.width())
-        .arg(picture->image.height());
+        .arg(picture->size.width())
+        .arg(picture->size.height());
 }
 
 QString PictureSizeFinding(const SkinPictures& pictures, const tarvilo::ControlRects& layout,
@@ -22,11 +22,11 @@ QString PictureSizeFinding(const SkinPictures& pictures, const tarvilo::ControlR
     if (!picture || !picture->isRead())
         return {};
     const tarvilo::TElementRect rect = tarvilo::CurrentRect(layout, tarvilo::SkinElements[index]);
-    if (picture->image.width() == rect.Width && picture->image.height() == rect.Height)
+    if (picture->size.width() == rect.Width && picture->size.height() == rect.Height)
         return {};
     return QStringLiteral("Bild %1 × %2 px, Element %3 × %4 px")
-        .arg(picture->image.width())
-        .arg(picture->image.height())
+        .arg(picture->size.width())
+        .arg(picture->size.height())
         .arg(rect.Width)
         .arg(rect.Height);
 }

@@ -49,7 +49,7 @@ void PicturesOnPreviews::showScreen(const Screen& screen)
     }
     screen.view.background->setPicture(
         ScreenBackground(screen.builtIn, picture->image, m_pictures.opacity()));
-    const QString fitted = FitText(picture->image.size(), FitToScreen(picture->image.size()));
+    const QString fitted = FitText(picture->size, FitToScreen(picture->size));
     screen.view.panel->setToolTip(fitted.isEmpty() ? screen.toolTip
                                                    : screen.toolTip + u'\n' + fitted);
 }

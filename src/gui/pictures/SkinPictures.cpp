@@ -13,35 +13,23 @@ namespace {
 // it has settled.
 constexpr int ChangeDelayMilliseconds = 250;
 
+// The keys of the pictures: an element's is its catalogue index, after them the screens'.
+constexpr int MapKey = int(tarvilo::SkinElementCount);
+constexpr int SchematicKey = MapKey + 1;
+
+int screenKey(tarvilo::Screen screen)
+{
+    return screen == tarvilo::Screen::Map ? MapKey : SchematicKey;
+}
+
+PictureUse useOf(int key)
+{
+    return key >= MapKey ? PictureUse::Screen : PictureUse::Element;
+}
+
 QString sectionOf(std::size_t index)
 {
     return QString::fromLatin1(tarvilo::SkinElements[index].Section);
-}
-
-// The picture of the file as a screen's: one lying on its side is refused.
-PictureFile readScreenPicture(const QString& path)
-{
-    PictureFile picture = ReadPicture(path);
-    const QSize size = picture.image.size();
-    if (picture.isRead() && FitToScreen(size).kind == ScreenFit::Kind::Refused) {
-        picture.image = QImage();
-        picture.error = QStringLiteral("„%1“: %2 × %3 px liegt quer; die Bildschirme stehen "
-                                       "hochkant (%4 × %5)")
-                            .arg(path)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(DeviceScreenSize.width())
-                            .arg(DeviceScreenSize.height());
-    }
-    return picture;
-}
-
-// Reads the picture again from its file; one that cannot be read now stays chosen with the error.
-void readAgain(std::optional<PictureFile>& picture, bool ofScreen, QStringList& errors)
-{
-    picture = ofScreen ? readScreenPicture(picture->path) : ReadPicture(picture->path);
-    if (!picture->isRead())
-        errors << picture->error;
 }
 
 QString joined(const QString& folder, const QString& name)
@@ -62,6 +50,8 @@ SkinPictures::SkinPictures(QObject* parent) : QObject(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &SkinPictures::findChangedFiles);
     connect(&m_changeDelay, &QTimer::timeout, this, &SkinPictures::readChangedFiles);
+    connect(&m_reading, &PictureReading::read, this, &SkinPictures::take);
+    connect(&m_reading, &PictureReading::idle, this, &SkinPictures::settle);
 }
 
 const PictureFile* SkinPictures::elementPicture(std::size_t index) const
@@ -83,145 +73,191 @@ bool SkinPictures::isEmpty() const
     });
 }
 
-QStringList SkinPictures::loadFolder(const QString& folder)
+std::optional<PictureFile>& SkinPictures::chosen(int key)
 {
+    return key == MapKey ? m_map : key == SchematicKey ? m_schematic : m_elements[std::size_t(key)];
+}
+
+void SkinPictures::ask(int key, const QString& path, bool asked)
+{
+    std::optional<PictureFile>& picture = chosen(key);
+    // The picture of the same file stays shown while it is read again.
+    if (!picture || picture->path != path) {
+        picture.emplace();
+        picture->path = path;
+    }
+    m_pending.insert(key);
+    if (asked)
+        m_asked.insert(key);
+    m_reading.request({{key, path, useOf(key)}});
+}
+
+void SkinPictures::take(int key, const PictureFile& picture)
+{
+    m_pending.remove(key);
+    chosen(key) = picture;
+    const bool asked = m_asked.remove(key);
+    if (!picture.isRead())
+        (asked ? m_errors : m_notices) << picture.error;
+    else if (asked && useOf(key) == PictureUse::Screen)
+        m_fitted = FitText(picture.size, FitToScreen(picture.size));
+    watchFiles();
+    emit changed();
+}
+
+void SkinPictures::settle()
+{
+    if (m_reading.isBusy())
+        return;
+    if (m_folderChoices) {
+        const auto shown = std::ranges::count_if(
+            m_elements, [](const auto& picture) { return picture && picture->isRead(); });
+        emit reported(QStringLiteral("%1 von %2 Elementen mit Bild%3")
+                          .arg(shown)
+                          .arg(tarvilo::SkinElementCount)
+                          .arg(*std::exchange(m_folderChoices, std::nullopt)));
+    }
+    if (const QString fitted = std::exchange(m_fitted, {}); !fitted.isEmpty())
+        emit reported(fitted);
+    if (!m_notices.isEmpty())
+        emit reported(std::exchange(m_notices, {}).join(QStringLiteral("; ")));
+    if (!m_errors.isEmpty() && !m_waiting)
+        emit failed(std::exchange(m_errors, {}));
+}
+
+void SkinPictures::loadFolder(const QString& folder)
+{
+    const auto refuse = [this](const QString& error) {
+        m_errors << error;
+        QMetaObject::invokeMethod(this, &SkinPictures::settle, Qt::QueuedConnection);
+    };
     const FolderListing listing = ListFolder(folder);
     if (!listing.error.isEmpty())
-        return {listing.error};
+        return refuse(listing.error);
     std::vector<QString> sections;
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i)
         sections.push_back(sectionOf(i));
     const std::vector<PictureMatch> matches = MatchPictures(listing.names, sections);
     if (std::ranges::all_of(matches,
                             [](const PictureMatch& match) { return match.file.isEmpty(); }))
-        return {QStringLiteral("Ordner „%1“: kein Bild mit dem Namen eines Elements "
-                               "(wie „zoomin.png“)")
-                    .arg(folder)};
-    QStringList errors;
-    QStringList choices;
-    int shown = 0;
+        return refuse(QStringLiteral("Ordner „%1“: kein Bild mit dem Namen eines Elements "
+                                     "(wie „zoomin.png“)")
+                          .arg(folder));
+    m_folder = folder;
+    QString choices;
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        m_elements[i].reset();
-        if (matches[i].file.isEmpty())
-            continue;
-        m_elements[i] = ReadPicture(joined(folder, matches[i].file));
-        if (!m_elements[i]->isRead()) {
-            errors << m_elements[i]->error;
+        const int key = int(i);
+        if (matches[i].file.isEmpty()) {
+            m_reading.withdraw(key);
+            m_pending.remove(key);
+            m_elements[i].reset();
             continue;
         }
-        ++shown;
+        ask(key, joined(folder, matches[i].file), true);
         if (!matches[i].passedOver.isEmpty())
-            choices << QStringLiteral("%1: „%2“ statt „%3“")
+            choices += QStringLiteral("; %1: „%2“ statt „%3“")
                            .arg(sections[i], matches[i].file,
                                 matches[i].passedOver.join(QStringLiteral("“, „")));
     }
-    QString report =
-        QStringLiteral("%1 von %2 Elementen mit Bild").arg(shown).arg(tarvilo::SkinElementCount);
-    if (!choices.isEmpty())
-        report += QStringLiteral("; ") + choices.join(QStringLiteral("; "));
+    m_folderChoices = choices;
     watchFiles();
     emit changed();
-    emit reported(report);
-    return errors;
 }
 
-QString SkinPictures::assign(std::size_t index, const QString& path)
+void SkinPictures::assign(std::size_t index, const QString& path)
 {
-    m_elements[index] = ReadPicture(path);
+    ask(int(index), path, true);
+    emit changed();
+}
+
+void SkinPictures::removeElementPictures()
+{
+    m_folder.clear();
+    for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
+        m_reading.withdraw(int(i));
+        m_pending.remove(int(i));
+        m_elements[i].reset();
+    }
     watchFiles();
     emit changed();
-    return m_elements[index]->error;
 }
 
 void SkinPictures::remove(std::size_t index)
 {
     if (!m_elements[index])
         return;
+    m_reading.withdraw(int(index));
+    m_pending.remove(int(index));
     m_elements[index].reset();
     watchFiles();
     emit changed();
 }
 
-QString SkinPictures::setScreenPicture(tarvilo::Screen screen, const QString& path)
+void SkinPictures::setScreenPicture(tarvilo::Screen screen, const QString& path)
 {
-    std::optional<PictureFile>& picture = screen == tarvilo::Screen::Map ? m_map : m_schematic;
-    picture = readScreenPicture(path);
-    watchFiles();
+    ask(screenKey(screen), path, true);
     emit changed();
-    const QSize size = picture->image.size();
-    if (const QString text = FitText(size, FitToScreen(size)); !text.isEmpty())
-        emit reported(text);
-    return picture->error;
 }
 
 void SkinPictures::removeScreenPicture(tarvilo::Screen screen)
 {
-    std::optional<PictureFile>& picture = screen == tarvilo::Screen::Map ? m_map : m_schematic;
+    std::optional<PictureFile>& picture = chosen(screenKey(screen));
     if (!picture)
         return;
+    m_reading.withdraw(screenKey(screen));
+    m_pending.remove(screenKey(screen));
     picture.reset();
     watchFiles();
     emit changed();
 }
 
-QStringList SkinPictures::choose(const PictureChoice& choice)
+void SkinPictures::choose(const PictureChoice& choice)
 {
-    QStringList errors;
     if (!choice.folder.isEmpty())
-        errors << loadFolder(choice.folder);
+        loadFolder(choice.folder);
     for (const auto& [screen, path] : {std::pair{tarvilo::Screen::Map, choice.mapPicture},
                                        {tarvilo::Screen::Schematic, choice.schematicPicture}}) {
         if (!path.isEmpty())
-            if (QString error = setScreenPicture(screen, path); !error.isEmpty())
-                errors << std::move(error);
+            setScreenPicture(screen, path);
     }
-    setOutlined(choice.outlines);
-    return errors;
+    // Outlines not asked for leave them as they are, as chosen by a project, say.
+    if (choice.outlines)
+        setOutlined(true);
 }
 
-QStringList SkinPictures::reload()
+void SkinPictures::reload()
 {
-    QStringList errors;
-    for (std::optional<PictureFile>* picture : {&m_map, &m_schematic})
-        if (*picture)
-            readAgain(*picture, true, errors);
-    for (std::optional<PictureFile>& picture : m_elements)
-        if (picture)
-            readAgain(picture, false, errors);
-    watchFiles();
-    emit changed();
-    return errors;
+    for (int key = 0; key <= SchematicKey; ++key)
+        if (const std::optional<PictureFile>& picture = chosen(key))
+            ask(key, picture->path, true);
+}
+
+QStringList SkinPictures::waitUntilRead()
+{
+    m_waiting = true;
+    m_reading.waitForAll();
+    settle();
+    m_waiting = false;
+    return std::exchange(m_errors, {});
 }
 
 void SkinPictures::readChangedFiles()
 {
     const QSet<QString> changedFiles = std::exchange(m_changedFiles, {});
-    const auto changedOne = [&changedFiles](const std::optional<PictureFile>& picture) {
-        return picture && changedFiles.contains(picture->path);
-    };
-    QStringList errors;
-    for (std::optional<PictureFile>* picture : {&m_map, &m_schematic})
-        if (changedOne(*picture))
-            readAgain(*picture, true, errors);
-    for (std::optional<PictureFile>& picture : m_elements)
-        if (changedOne(picture))
-            readAgain(picture, false, errors);
-    watchFiles();
-    emit changed();
-    if (!errors.isEmpty())
-        emit reported(errors.join(QStringLiteral("; ")));
+    for (int key = 0; key <= SchematicKey; ++key)
+        if (const std::optional<PictureFile>& picture = chosen(key);
+            picture && changedFiles.contains(picture->path))
+            ask(key, picture->path, false);
 }
 
 void SkinPictures::findChangedFiles()
 {
-    // Only the chosen pictures are compared, however many other files the folders hold.
-    const auto compare = [this](const std::optional<PictureFile>& picture) {
-        if (picture && StampOf(picture->path) != picture->stamp)
+    // Only the chosen pictures are compared, however many other files the folders hold; one
+    // being read is compared once it is.
+    for (int key = 0; key <= SchematicKey; ++key)
+        if (const std::optional<PictureFile>& picture = chosen(key);
+            picture && !m_pending.contains(key) && StampOf(picture->path) != picture->stamp)
             m_changedFiles.insert(picture->path);
-    };
-    compare(m_map);
-    compare(m_schematic);
-    std::ranges::for_each(m_elements, compare);
     if (!m_changedFiles.isEmpty())
         m_changeDelay.start();
 }
@@ -230,15 +266,11 @@ void SkinPictures::watchFiles()
 {
     QStringList files;
     QStringList folders;
-    const auto add = [&files, &folders](const std::optional<PictureFile>& picture) {
-        if (!picture)
-            return;
-        files << picture->path;
-        folders << QFileInfo(picture->path).absolutePath();
-    };
-    add(m_map);
-    add(m_schematic);
-    std::ranges::for_each(m_elements, add);
+    for (int key = 0; key <= SchematicKey; ++key)
+        if (const std::optional<PictureFile>& picture = chosen(key)) {
+            files << picture->path;
+            folders << QFileInfo(picture->path).absolutePath();
+        }
     files.removeDuplicates();
     folders.removeDuplicates();
     if (!m_watcher.files().isEmpty())

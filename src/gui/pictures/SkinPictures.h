@@ -3,6 +3,7 @@
 
 #include "gui/pictures/PictureChoice.h"
 #include "gui/pictures/PictureFile.h"
+#include "gui/pictures/PictureReading.h"
 #include "layout/Screens.h"
 #include "layout/SkinElements.h"
 
@@ -17,10 +18,10 @@
 enum class TransparentColour { None, White, Magenta, BottomLeft };
 
 // The pictures the designer chose to see the skin as the device shows it: one for each screen,
-// under the elements, and one for each element that has one, read once into memory and read
-// again when their files change on disk. A chosen picture that cannot be read stays chosen with
-// its error and is read again when its file or folder changes, so that a file saved anew comes
-// back by itself. Nothing of this belongs to the layout.
+// under the elements, and one for each element that has one, read into memory in the background
+// (PictureReading) and read again when their files change on disk. A chosen picture that cannot
+// be read stays chosen with its error and is read again when its file or folder changes, so that
+// a file saved anew comes back by itself. Nothing of this belongs to the layout.
 class SkinPictures : public QObject
 {
     Q_OBJECT
@@ -28,7 +29,8 @@ class SkinPictures : public QObject
 public:
     explicit SkinPictures(QObject* parent = nullptr);
 
-    // The picture chosen for the element at that catalogue index, read or not, or nullptr.
+    // The picture chosen for the element at that catalogue index, read or not (still being read,
+    // or with its error), or nullptr.
     const PictureFile* elementPicture(std::size_t index) const;
 
     // The picture chosen for under the screen, read or not, or nullptr.
@@ -38,30 +40,37 @@ public:
     bool isEmpty() const;
 
     // Gives every element the picture of its section name in the folder (PictureMatch), and
-    // takes every other element's away. Returns the errors, and reports how many elements now
-    // show a picture.
-    QStringList loadFolder(const QString& folder);
+    // takes every other element's away; once they are read, reports how many elements show a
+    // picture.
+    void loadFolder(const QString& folder);
 
-    // Gives the element at that catalogue index the picture of the file; returns the error
-    // where it cannot be read now.
-    QString assign(std::size_t index, const QString& path);
+    // The folder the elements' pictures were last loaded from, "" while none was.
+    const QString& folder() const { return m_folder; }
+
+    // Gives the element at that catalogue index the picture of the file.
+    void assign(std::size_t index, const QString& path);
 
     // Takes the element's picture away.
     void remove(std::size_t index);
 
-    // Puts the picture of the file under the screen; returns the error where it cannot be read
-    // now (a picture lying on its side is refused: the screens stand upright).
-    QString setScreenPicture(tarvilo::Screen screen, const QString& path);
+    // Takes every element's picture away, and forgets the folder.
+    void removeElementPictures();
+
+    // Puts the picture of the file under the screen (one lying on its side is refused: the
+    // screens stand upright).
+    void setScreenPicture(tarvilo::Screen screen, const QString& path);
 
     void removeScreenPicture(tarvilo::Screen screen);
 
-    // Chooses what the choice names: the folder, the screens' pictures and the outlines. Returns
-    // the errors.
-    QStringList choose(const PictureChoice& choice);
+    // Chooses what the choice names: the folder, the screens' pictures and the outlines.
+    void choose(const PictureChoice& choice);
 
-    // Reads every chosen picture again, whether it could be read before or not. Returns the
-    // errors.
-    QStringList reload();
+    // Reads every chosen picture again, whether it could be read before or not.
+    void reload();
+
+    // Returns once every picture asked for is read, with the errors of what the designer asked
+    // for, which failed() then does not tell.
+    QStringList waitUntilRead();
 
     // Only the elements' outlines are drawn, over the screen pictures.
     bool isOutlined() const { return m_outlined; }
@@ -81,7 +90,14 @@ signals:
     // A line for the status bar: what a load found, or what became of a file that changed.
     void reported(const QString& text);
 
+    // What the designer asked for could not be read (a folder, pictures), once all is read.
+    void failed(const QStringList& errors);
+
 private:
+    std::optional<PictureFile>& chosen(int key);
+    void ask(int key, const QString& path, bool asked);
+    void take(int key, const PictureFile& picture);
+    void settle();
     void watchFiles();
     void findChangedFiles();
     void readChangedFiles();
@@ -89,10 +105,21 @@ private:
     std::array<std::optional<PictureFile>, tarvilo::SkinElementCount> m_elements;
     std::optional<PictureFile> m_map;
     std::optional<PictureFile> m_schematic;
+    QString m_folder;
     bool m_outlined = false;
     int m_opacity = 100;
     TransparentColour m_transparentColour = TransparentColour::None;
     QFileSystemWatcher m_watcher;
     QSet<QString> m_changedFiles;
     QTimer m_changeDelay;
+    PictureReading m_reading;
+    // The keys being read, and of them those the designer asked for, whose errors failed() tells.
+    QSet<int> m_pending;
+    QSet<int> m_asked;
+    // What is told once everything asked for is read.
+    QStringList m_errors;
+    QStringList m_notices;
+    std::optional<QString> m_folderChoices;
+    QString m_fitted;
+    bool m_waiting = false;
 };
