@@ -5,6 +5,7 @@
 #include "gui/Unit1.h"
 #include "gui/files/DroppedPath.h"
 #include "gui/files/FileNameBytes.h"
+#include "gui/files/SaveAgainAction.h"
 #include "gui/pictures/SkinPictures.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/project/ProjectCommands.h"
@@ -41,10 +42,27 @@ struct Options
     const QCommandLineOption mapPicture;
     const QCommandLineOption schematicPicture;
     const QCommandLineOption outlines;
+    const QCommandLineOption transparentColour;
 
-    // The skin pictures that the parsed arguments ask for.
-    PictureChoice pictureChoice() const;
+    // The skin pictures that the parsed arguments ask for; nothing for an unknown transparent
+    // colour.
+    std::optional<PictureChoice> pictureChoice() const;
 };
+
+// The transparent colour that the word of --transparent-colour names, or nothing.
+std::optional<TransparentColour> transparentColourNamed(const QString& word)
+{
+    using enum TransparentColour;
+    for (const auto& [name, colour] : {std::pair{QStringView(u"keine"), None},
+                                       {u"weiss", White},
+                                       {u"weiß", White},
+                                       {u"magenta", Magenta},
+                                       {u"links-unten", BottomLeft}}) {
+        if (word == name)
+            return colour;
+    }
+    return std::nullopt;
+}
 
 // The whole number from 1 to highest that text is, or nothing.
 std::optional<int> factorIn(const QString& text, int highest)
@@ -88,13 +106,20 @@ Options::Options()
                        QStringLiteral("Datei")),
       outlines(QStringLiteral("outlines"),
                QStringLiteral("Zeichnet die Elemente nur als Rahmen, wie „Elemente nur als "
-                              "Rahmen“."))
+                              "Rahmen“.")),
+      transparentColour(QStringLiteral("transparent-colour"),
+                        QStringLiteral("Lässt in den Bildern der Elemente ohne eigene "
+                                       "Durchsichtigkeit die Farbe <Farbe> durchscheinen: keine, "
+                                       "weiss, magenta oder links-unten (die Farbe des Pixels "
+                                       "links unten), wie „Durchsichtige Farbe“."),
+                        QStringLiteral("Farbe"), QStringLiteral("keine"))
 {
     parser.setApplicationDescription(
         QStringLiteral("Tarvilo bearbeitet Skin-Layouts für den Mobile Navigator|4. Ohne "
                        "Optionen öffnet es sein Fenster, mit der Layout-Datei geladen wie mit "
                        "„Öffnen“."));
-    parser.addOptions({render, scale, zoom, pictures, mapPicture, schematicPicture, outlines});
+    parser.addOptions(
+        {render, scale, zoom, pictures, mapPicture, schematicPicture, outlines, transparentColour});
     parser.addPositionalArgument(
         QStringLiteral("Datei"),
         QStringLiteral("Layout-Datei, geladen wie mit „Öffnen“; ohne sie gelten die eingebauten "
@@ -123,16 +148,19 @@ QString withCause(const QString& failure, const std::string& cause)
                          : QStringLiteral("%1: %2.").arg(failure, QString::fromUtf8(cause));
 }
 
-// The files the run reads, by their name bytes, for the check that its picture goes elsewhere.
-std::vector<tarvilo::RunInput> inputsOf(const QStringList& layoutFiles,
-                                        const SkinPictures& pictures)
+// The files the run reads, by their name bytes, for the check that its picture goes elsewhere:
+// the file given (a layout or a project), the layout the window then holds, and the pictures.
+std::vector<tarvilo::RunInput> inputsOf(const QStringList& files, TForm1& form)
 {
     std::vector<tarvilo::RunInput> inputs;
     const auto add = [&inputs](const QString& name, std::string role) {
         inputs.push_back({FileNameBytes(name).toStdString(), std::move(role)});
     };
-    for (const QString& name : layoutFiles)
-        add(name, "die Layout-Datei");
+    for (const QString& name : files)
+        add(name, IsProjectFileName(name) ? "das Projekt" : "die Layout-Datei");
+    if (const QString& layout = form.saveAgainAction().file(); !layout.isEmpty())
+        add(layout, "die Layout-Datei");
+    const SkinPictures& pictures = form.skinPictures();
     for (const tarvilo::Screen screen : {tarvilo::Screen::Map, tarvilo::Screen::Schematic})
         if (const PictureFile* picture = pictures.screenPicture(screen))
             add(picture->path, "das Bild der " + std::string(tarvilo::ScreenName(screen)));
@@ -143,12 +171,17 @@ std::vector<tarvilo::RunInput> inputsOf(const QStringList& layoutFiles,
     return inputs;
 }
 
-PictureChoice Options::pictureChoice() const
+std::optional<PictureChoice> Options::pictureChoice() const
 {
-    return {.folder = parser.value(pictures),
-            .mapPicture = parser.value(mapPicture),
-            .schematicPicture = parser.value(schematicPicture),
-            .outlines = parser.isSet(outlines)};
+    const std::optional<TransparentColour> colour =
+        transparentColourNamed(parser.value(transparentColour));
+    if (!colour)
+        return std::nullopt;
+    return PictureChoice{.folder = parser.value(pictures),
+                         .mapPicture = parser.value(mapPicture),
+                         .schematicPicture = parser.value(schematicPicture),
+                         .outlines = parser.isSet(outlines),
+                         .transparentColour = *colour};
 }
 
 } // namespace
@@ -159,16 +192,16 @@ std::optional<WindowStart> WindowStartFor(const QStringList& arguments)
     QCommandLineParser& parser = options.parser;
     const auto windowOption = [](const QString& name) {
         return name == u"zoom" || name == u"pictures" || name == u"map-picture" ||
-               name == u"schematic-picture" || name == u"outlines";
+               name == u"schematic-picture" || name == u"outlines" || name == u"transparent-colour";
     };
     if (!parser.parse(arguments) || !std::ranges::all_of(parser.optionNames(), windowOption))
         return std::nullopt;
     const QStringList files = parser.positionalArguments();
     const std::optional<int> zoom = factorIn(parser.value(options.zoom), PreviewZoom::MaxFactor);
-    if (files.size() > 1 || !zoom)
+    const std::optional<PictureChoice> pictures = options.pictureChoice();
+    if (files.size() > 1 || !zoom || !pictures)
         return std::nullopt;
-    return WindowStart{files.value(0), parser.isSet(options.zoom) ? zoom : std::nullopt,
-                       options.pictureChoice()};
+    return WindowStart{files.value(0), parser.isSet(options.zoom) ? zoom : std::nullopt, *pictures};
 }
 
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -199,6 +232,11 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return refuse(QStringLiteral("--zoom erwartet eine ganze Zahl von 1 bis %1, nicht „%2“.")
                           .arg(PreviewZoom::MaxFactor)
                           .arg(parser.value(options.zoom)));
+    const std::optional<PictureChoice> pictures = options.pictureChoice();
+    if (!pictures)
+        return refuse(QStringLiteral("--transparent-colour erwartet keine, weiss, magenta oder "
+                                     "links-unten, nicht „%1“.")
+                          .arg(parser.value(options.transparentColour)));
     const QStringList files = parser.positionalArguments();
     if (!parser.isSet(options.render))
         return refuse(QStringLiteral("Ohne --render nimmt Tarvilo nur eine Layout-Datei an."));
@@ -238,7 +276,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return ExitFailure;
         }
     }
-    form.skinPictures().choose(options.pictureChoice());
+    form.skinPictures().choose(*pictures);
     const QStringList pictureErrors = form.skinPictures().waitUntilRead();
     for (const QString& error : pictureErrors)
         complain(error);
@@ -246,8 +284,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return ExitFailure;
     // A forgotten argument must not cost the file named in its place.
     const std::string targetBytes = FileNameBytes(target).toStdString();
-    if (const std::optional<std::string> refusal = tarvilo::OutputRefusal(
-            targetBytes, PngSignature, "PNG", inputsOf(files, form.skinPictures())))
+    if (const std::optional<std::string> refusal =
+            tarvilo::OutputRefusal(targetBytes, PngSignature, "PNG", inputsOf(files, form)))
         return refuse(QStringLiteral("%1 %2; --render schreibt nur in eine neue Datei oder über "
                                      "ein PNG-Bild.")
                           .arg(quoted(target), QString::fromStdString(*refusal)));

@@ -26,9 +26,10 @@ struct WindowStart
 
 // Judges the arguments (the program name first) before the application object exists: no
 // argument, or one file name, alone or with --zoom N (1 to 4) and the skin pictures (--pictures
-// DIR, --map-picture FILE, --schematic-picture FILE, --outlines), starts the main window; returns
-// nothing for every other call (another option of the program, an unknown option, a bad zoom
-// factor, more than one file), which RunCommandLine() then handles without a window.
+// DIR, --map-picture FILE, --schematic-picture FILE, --outlines, --transparent-colour
+// keine|weiss|magenta|links-unten), starts the main window; returns nothing for every other call
+// (another option of the program, an unknown option, a bad zoom factor or colour, more than one
+// file), which RunCommandLine() then handles without a window.
 std::optional<WindowStart> WindowStartFor(const QStringList& arguments);
 
 // Runs the mode that the arguments (the program name first) ask for, without any window: --help

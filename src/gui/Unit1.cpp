@@ -261,7 +261,8 @@ void TForm1::createOverview()
     // Beside the file commands, before the separator above "&Beenden".
     const ComparisonCommands& comparison = m_overview->comparisonCommands();
     Datei1->insertActions(N2, {comparison.compareAction(), comparison.endAction()});
-    m_editing->menu().addAction(comparison.takeOverAction());
+    m_editing->menu().addActions({comparison.takeOverAction(), comparison.nextDifferenceAction(),
+                                  comparison.previousDifferenceAction()});
     m_selectionCommands->contextMenu().addCommand(comparison.takeOverAction());
     m_statusBar->addPermanentWidget(comparison.statusLabel());
     connect(m_overview, &LayoutOverview::activeEdited, m_valueEntry, &ValueEntry::showActive);

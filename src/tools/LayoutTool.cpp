@@ -39,21 +39,29 @@ constexpr std::string_view Help =
     "\n"
     "Alle anderen Zeilen der Datei bleiben beim Schreiben Byte für Byte erhalten.\n"
     "Rückgabewert: 0 Erfolg, 1 Schreibfehler, Befunde von check oder Unterschiede von diff,\n"
-    "2 falscher Aufruf.\n";
+    "2 falscher Aufruf oder eine Datei ohne Layout bei diff.\n";
 
 struct UsageError
 {
     std::string text;
 };
 
-// The layout as show reads it: a file that cannot be read gives zeros and a note on err.
-RectTable readLayout(const std::string& file, std::ostream& err)
+// A layout file as read, with what the read found.
+struct Layout
 {
     RectTable rects;
-    if (!ReadLayoutFile(file, rects))
+    LayoutRead read;
+};
+
+// The layout as show reads it: a file that cannot be read gives zeros and a note on err.
+Layout readLayout(const std::string& file, std::ostream& err)
+{
+    Layout layout;
+    layout.read = ReadLayoutSections(file, layout.rects);
+    if (!layout.read.readable)
         err << "tarvilo-layout: " << file
             << " kann nicht gelesen werden; alle Werte gelten als 0.\n";
-    return rects;
+    return layout;
 }
 
 std::ostream& operator<<(std::ostream& out, const TElementRect& r)
@@ -63,7 +71,7 @@ std::ostream& operator<<(std::ostream& out, const TElementRect& r)
 
 int show(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
 {
-    const auto rects = readLayout(arguments[0], err);
+    const auto rects = readLayout(arguments[0], err).rects;
     for (const auto* element : FileOrder())
         out << element->Section << ' ' << CurrentRect(rects, *element) << '\n';
     return 0;
@@ -125,8 +133,16 @@ int check(std::span<const std::string> arguments, std::ostream& out, std::ostrea
 
 int diff(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
 {
-    const auto before = readLayout(arguments[0], err);
-    const auto after = readLayout(arguments[1], err);
+    const std::array layouts{readLayout(arguments[0], err), readLayout(arguments[1], err)};
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        // Every element would differ from the zeros it gives them, which says nothing.
+        if (layouts[i].read.readable && layouts[i].read.sections == 0) {
+            err << "tarvilo-layout: „" << arguments[i] << "“ enthält kein Layout\n";
+            return 2;
+        }
+    }
+    const RectTable& before = layouts[0].rects;
+    const RectTable& after = layouts[1].rects;
     const auto differing = DifferingElements(before, after);
     for (const auto* element : differing)
         out << element->Section << ' ' << CurrentRect(before, *element) << " -> "

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(TransparentColour)
+
 class CommandLineTest : public QObject
 {
     Q_OBJECT
@@ -115,17 +117,33 @@ void CommandLineTest::pictureOptions_data()
     QTest::addColumn<bool>("window");
     QTest::addColumn<QStringList>("pictures"); // folder, map picture, schematic picture
     QTest::addColumn<bool>("outlines");
+    QTest::addColumn<TransparentColour>("colour");
 
-    QTest::newRow("none") << QStringList{"layout.ini"} << true << QStringList{"", "", ""} << false;
+    using enum TransparentColour;
+    QTest::newRow("none") << QStringList{"layout.ini"} << true << QStringList{"", "", ""} << false
+                          << None;
     QTest::newRow("folder") << QStringList{"--pictures", "/skin/bmp", "layout.ini"} << true
-                            << QStringList{"/skin/bmp", "", ""} << false;
+                            << QStringList{"/skin/bmp", "", ""} << false << None;
     QTest::newRow("screens and outlines")
         << QStringList{"--map-picture", "karte.png", "--schematic-picture=schema.png",
                        "--outlines",    "--zoom",    "2"}
-        << true << QStringList{"", "karte.png", "schema.png"} << true;
+        << true << QStringList{"", "karte.png", "schema.png"} << true << None;
     QTest::newRow("with render") << QStringList{"--pictures", "bmp", "--render", "bild.png"}
-                                 << false << QStringList{} << false;
-    QTest::newRow("folder missing") << QStringList{"--pictures"} << false << QStringList{} << false;
+                                 << false << QStringList{} << false << None;
+    QTest::newRow("folder missing")
+        << QStringList{"--pictures"} << false << QStringList{} << false << None;
+    QTest::newRow("transparent white")
+        << QStringList{"--pictures", "bmp", "--transparent-colour", "weiss"} << true
+        << QStringList{"bmp", "", ""} << false << White;
+    QTest::newRow("transparent magenta") << QStringList{"--transparent-colour=magenta"} << true
+                                         << QStringList{"", "", ""} << false << Magenta;
+    QTest::newRow("transparent bottom left")
+        << QStringList{"--transparent-colour", "links-unten", "layout.ini"} << true
+        << QStringList{"", "", ""} << false << BottomLeft;
+    QTest::newRow("transparent none") << QStringList{"--transparent-colour", "keine"} << true
+                                      << QStringList{"", "", ""} << false << None;
+    QTest::newRow("unknown colour")
+        << QStringList{"--transparent-colour", "rot"} << false << QStringList{} << false << None;
 }
 
 void CommandLineTest::pictureOptions()
@@ -134,6 +152,7 @@ void CommandLineTest::pictureOptions()
     QFETCH(bool, window);
     QFETCH(QStringList, pictures);
     QFETCH(bool, outlines);
+    QFETCH(TransparentColour, colour);
 
     const std::optional<WindowStart> start =
         WindowStartFor(QStringList{QStringLiteral("tarvilo")} + arguments);
@@ -144,6 +163,7 @@ void CommandLineTest::pictureOptions()
                           start->pictures.schematicPicture}),
              pictures);
     QCOMPARE(start->pictures.outlines, outlines);
+    QCOMPARE(start->pictures.transparentColour, colour);
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

@@ -139,9 +139,13 @@ private slots:
     void cellEditorTakesExactlyWhatWasTyped();
     void comparison();
     void comparisonOfTheSameFileAndOfNone();
+    void stepsThroughTheDifferences();
+    void tableShowsWhatCameBefore_data();
+    void tableShowsWhatCameBefore();
     void device_data();
     void device();
     void readAsATable();
+    void widensToShowItsColumns();
 
 private:
     QTemporaryDir m_dir;
@@ -190,7 +194,12 @@ void OverviewTest::rowsFollowLoadEditUndoAndSort()
     const QStringList columns{"Element", "Bildschirme", "Breite", "Höhe", "X", "Y", "Hinweise"};
     for (int column = 0; column < columns.size(); ++column)
         QCOMPARE(window.shown()->headerData(column, Qt::Horizontal).toString(), columns[column]);
-    QCOMPARE(window.cell(zoomin, 1), QStringLiteral("Kartenansicht"));
+    // The screens in a word, whole in the tooltip.
+    QCOMPARE(window.cell(zoomin, 1), QStringLiteral("Karte"));
+    QCOMPARE(window.cell(window.rowOf("schematic"), 1), QStringLiteral("Schema"));
+    QCOMPARE(window.cell(window.rowOf("menu"), 1), QStringLiteral("beide"));
+    QCOMPARE(window.shown()->index(window.rowOf("menu"), 1).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Kartenansicht und Schemaansicht"));
     QCOMPARE(window.cell(zoomin, 2), QStringLiteral("48"));
 
     form.openLayoutFile(file);
@@ -267,6 +276,13 @@ void OverviewTest::selectionIsOneWithThePreviews()
     window.clickRow("north", Qt::ShiftModifier);
     QCOMPARE(form.selection().size(), std::size_t{14}); // rows north … info
     QCOMPARE(form.selection().active(), &element("north"));
+    // Ctrl+click on a selected row that is not the active one, as on the previews: it leaves the
+    // selection, the active element stays.
+    window.clickRow("center", Qt::ControlModifier);
+    QCOMPARE(form.selection().size(), std::size_t{13});
+    QVERIFY(!form.selection().contains(element("center")));
+    QCOMPARE(form.selection().active(), &element("north"));
+    QCOMPARE(form.lbl_element->text(), QStringLiteral("north"));
     window.clickRow("info", Qt::ControlModifier);
     QVERIFY(!form.selection().contains(element("info")));
 
@@ -497,12 +513,15 @@ void OverviewTest::comparison()
                 ->toolTip()
                 .endsWith(QStringLiteral("\nIn „alt.ini“: 50 × 40 an 100, 60")));
 
-    // Ghosts on both screens, of the elements each shows: menu on both, zoomin on the map.
-    QRect menuGhost(0, 280, 57, 20);
+    // Ghosts on both screens of the differing elements each shows: menu on both, zoomin on the
+    // map alone.
+    const QRect menuGhost(0, 280, 57, 20);
+    const QRect zoominGhost(100, 60, 50, 40);
     for (ComparisonOverlay* ghosts : form.findChildren<ComparisonOverlay*>()) {
         QVERIFY(ghosts->isVisible());
         const std::vector<QRect> drawn = ghosts->ghosts();
-        QVERIFY(std::ranges::find(drawn, menuGhost) != drawn.end());
+        QCOMPARE(drawn, ghosts->screenPanel() == form.Panel2 ? (std::vector{zoominGhost, menuGhost})
+                                                             : std::vector{menuGhost});
     }
 
     form.btn_routeClick(btn_zoomin);
@@ -549,17 +568,28 @@ void OverviewTest::comparisonOfTheSameFileAndOfNone()
     commands.compareWith(same);
     QCOMPARE(commands.statusLabel()->value(), QStringLiteral("keine Unterschiede zu „same.ini“"));
 
+    // A text without any of the sections would differ in every element.
+    const QString notes = m_dir.filePath(QStringLiteral("notes.txt"));
+    write(notes, "Einkaufen: Brot\n[Route]\nfarbe=rot\n");
+    const QString missing = m_dir.filePath(QStringLiteral("none.ini"));
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
+    const auto unreadable = [](const QString& file) {
+        return QStringLiteral("„%1“ kann zum Vergleich nicht gelesen werden.").arg(file);
+    };
     const struct
     {
         QString file;
+        QString text;
         QString cause;
-    } unreadable[] = {{m_dir.filePath(QStringLiteral("none.ini")), "Datei nicht gefunden"},
-                      {m_dir.path(), "ist ein Ordner"},
-                      {m_dir.filePath(QStringLiteral("fifo.ini")), "keine gewöhnliche Datei"},
-                      {QStringLiteral("/dev/zero"), "keine gewöhnliche Datei"}};
-    const QByteArray fifo = QFile::encodeName(m_dir.filePath(QStringLiteral("fifo.ini")));
-    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
-    for (const auto& c : unreadable) {
+    } refused[] = {{missing, unreadable(missing), "Datei nicht gefunden"},
+                   {m_dir.path(), unreadable(m_dir.path()), "ist ein Ordner"},
+                   {fifo, unreadable(fifo), "keine gewöhnliche Datei"},
+                   {QStringLiteral("/dev/zero"), unreadable(QStringLiteral("/dev/zero")),
+                    "keine gewöhnliche Datei"},
+                   {notes, "„notes.txt“ enthält kein Layout.",
+                    "Keiner der 19 Abschnitte der Elemente steht darin; nichts wurde verglichen."}};
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const auto& c : refused) {
         QString text, cause;
         ModalAnswer<QMessageBox> error([&](QMessageBox& box) {
             text = box.text();
@@ -568,34 +598,122 @@ void OverviewTest::comparisonOfTheSameFileAndOfNone()
         });
         commands.compareWith(c.file);
         QVERIFY(error.given());
-        QCOMPARE(text, QStringLiteral("„%1“ kann zum Vergleich nicht gelesen werden.").arg(c.file));
+        QCOMPARE(text, c.text);
         QCOMPARE(cause, c.cause);
         // The comparison before stays as it was.
         QCOMPARE(form.overview().comparison().fileName(), same);
+        QCOMPARE(commands.statusLabel()->value(),
+                 QStringLiteral("keine Unterschiede zu „same.ini“"));
     }
+}
+
+// F8 and Shift+F8 select the differing elements in file order, from the active one on and round.
+void OverviewTest::stepsThroughTheDifferences()
+{
+    const QString other = m_dir.filePath(QStringLiteral("drei.ini"));
+    write(other, layoutText({{"schematic2", {1, 1, 1, 1}},
+                             {"zoomin", {50, 40, 100, 60}},
+                             {"menu", {57, 20, 0, 280}}}));
+    ShownWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    ComparisonCommands& commands = form.overview().comparisonCommands();
+    QVERIFY(!commands.nextDifferenceAction()->isEnabled());
+    QTest::keyClick(&form, Qt::Key_F8);
+    QVERIFY(form.selection().isEmpty());
+
+    commands.compareWith(other);
+    QVERIFY(commands.nextDifferenceAction()->isEnabled());
+    const auto press = [&](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(&form, Qt::Key_F8, modifiers);
+        return form.lbl_element->text();
+    };
+    QCOMPARE(press({}), QStringLiteral("zoomin"));
+    QCOMPARE(form.posx->value(), 192);
+    QCOMPARE(press({}), QStringLiteral("menu"));
+    QCOMPARE(press({}), QStringLiteral("schematic2"));
+    QCOMPARE(press({}), QStringLiteral("zoomin"));
+    QCOMPARE(press(Qt::ShiftModifier), QStringLiteral("schematic2"));
+    QCOMPARE(form.selection().size(), std::size_t{1});
+    // From an element that is the same in both, to the differing ones beside it.
+    form.btn_routeClick(btn_to);
+    QCOMPARE(press(Qt::ShiftModifier), QStringLiteral("zoomin"));
+    form.btn_routeClick(btn_to);
+    QCOMPARE(press({}), QStringLiteral("menu"));
+
+    commands.endAction()->trigger();
+    QVERIFY(!commands.previousDifferenceAction()->isEnabled());
+}
+
+void OverviewTest::tableShowsWhatCameBefore_data()
+{
+    QTest::addColumn<bool>("tableFirst");
+
+    QTest::newRow("table opened first") << true;
+    QTest::newRow("table opened last") << false;
+}
+
+// However the user comes to open the table, it shows the comparison, the device's sizes, the
+// findings and the selection as they are.
+void OverviewTest::tableShowsWhatCameBefore()
+{
+    QFETCH(bool, tableFirst);
+    const QString other = m_dir.filePath(QStringLiteral("vorher.ini"));
+    write(other, layoutText({{"zoomin", {50, 40, 100, 60}}}));
+    ShownWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    QAction* showTable = form.overview().showTableAction();
+    if (tableFirst)
+        showTable->trigger();
+
+    form.btn_routeClick(btn_zoomin);
+    form.selection().toggle(element("info"));
+    form.overview().deviceMenu().entries()[2]->trigger(); // 3,5"
+    ModalAnswer<QFileDialog> chosen([&](QFileDialog& dialog) { typeFileName(dialog, other); });
+    form.overview().comparisonCommands().compareAction()->trigger();
+    QVERIFY(chosen.given());
+    if (!tableFirst)
+        showTable->trigger();
+
+    QTRY_VERIFY(form.overview().table().isVisible());
+    QTableView* view = form.overview().table().view();
+    const QAbstractItemModel* shown = view->model();
+    // The six of every layout, width and height in mm, the other file's four, the findings.
+    QCOMPARE(shown->columnCount(), 13);
+    QCOMPARE(shown->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Breite (Vergleich)"));
+    const int zoomin = ElementTableModel::row(element("zoomin"));
+    QCOMPARE(shown->index(zoomin, 10).data().toString(), QStringLiteral("100"));
+    QVERIFY(shown->index(zoomin, ElementTableModel::XColumn).data(Qt::BackgroundRole).isValid());
+    QVERIFY(shown->index(zoomin, 10).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(shown->index(zoomin, 6).data().toString(), QStringLiteral("10,7"));
+    const int info = ElementTableModel::row(element("info"));
+    QCOMPARE(shown->index(info, 12).data().toString(),
+             QStringLiteral("[info] Tippfläche 7,1 × 4,4 mm, unter 7 mm."));
+    QModelIndexList selected = view->selectionModel()->selectedRows();
+    std::ranges::sort(selected, {}, &QModelIndex::row);
+    QCOMPARE(selected.size(), 2);
+    QCOMPARE(selected[0].row(), zoomin);
+    QCOMPARE(selected[1].row(), info);
+    QCOMPARE(view->currentIndex().row(), info);
 }
 
 void OverviewTest::device_data()
 {
     QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("width");       // of zoomin in the table
-    QTest::addColumn<QString>("toolTipLine"); // of zoomin
+    QTest::addColumn<QStringList>("millimetres"); // of zoomin in the table, none: no columns
+    QTest::addColumn<QString>("toolTipLine");     // of zoomin
     QTest::addColumn<QString>("infoFinding");
 
-    QTest::newRow("keins") << 0 << "48"
-                           << "Hinauszoomen"
+    QTest::newRow("keins") << 0 << QStringList() << "Hinauszoomen"
                            << "";
-    QTest::newRow("2,8") << 1 << "48 (8,5 mm)"
-                         << "Auf 2,8\"-Gerät: 8,5 × 6,2 mm"
+    QTest::newRow("2,8") << 1 << QStringList{"8,5", "6,2"} << "Auf 2,8\"-Gerät: 8,5 × 6,2 mm"
                          << "[info] Tippfläche 5,7 × 3,6 mm, unter 7 mm.";
-    QTest::newRow("3,5") << 2 << "48 (10,7 mm)"
-                         << "Auf 3,5\"-Gerät: 10,7 × 7,8 mm"
+    QTest::newRow("3,5") << 2 << QStringList{"10,7", "7,8"} << "Auf 3,5\"-Gerät: 10,7 × 7,8 mm"
                          << "[info] Tippfläche 7,1 × 4,4 mm, unter 7 mm.";
-    QTest::newRow("3,7") << 3 << "48 (11,3 mm)"
-                         << "Auf 3,7\"-Gerät: 11,3 × 8,2 mm"
+    QTest::newRow("3,7") << 3 << QStringList{"11,3", "8,2"} << "Auf 3,7\"-Gerät: 11,3 × 8,2 mm"
                          << "[info] Tippfläche 7,5 × 4,7 mm, unter 7 mm.";
-    QTest::newRow("4,3") << 4 << "48 (13,1 mm)"
-                         << "Auf 4,3\"-Gerät: 13,1 × 9,6 mm"
+    QTest::newRow("4,3") << 4 << QStringList{"13,1", "9,6"} << "Auf 4,3\"-Gerät: 13,1 × 9,6 mm"
                          << "[info] Tippfläche 8,7 × 5,5 mm, unter 7 mm.";
 }
 
@@ -604,7 +722,7 @@ void OverviewTest::device_data()
 void OverviewTest::device()
 {
     QFETCH(int, entry);
-    QFETCH(QString, width);
+    QFETCH(QStringList, millimetres);
     QFETCH(QString, toolTipLine);
     QFETCH(QString, infoFinding);
     TableWindow window;
@@ -618,7 +736,21 @@ void OverviewTest::device()
     device.entries()[entry]->trigger();
     QVERIFY(device.entries()[entry]->isChecked());
 
-    QCOMPARE(window.cell(window.rowOf("zoomin"), ElementTableModel::WidthColumn), width);
+    // Width and height in millimetres have columns of their own, after X and Y.
+    const int zoomin = window.rowOf("zoomin");
+    QCOMPARE(window.cell(zoomin, ElementTableModel::WidthColumn), QStringLiteral("48"));
+    const ElementTableModel& model = window.table().model();
+    QCOMPARE(window.shown()->columnCount(), 7 + millimetres.size());
+    for (int field : {ElementTableModel::WidthColumn, ElementTableModel::HeightColumn}) {
+        const int column = model.millimetreColumn(field);
+        QCOMPARE(column, millimetres.isEmpty() ? -1 : ElementTableModel::YColumn + field - 1);
+        if (column < 0)
+            continue;
+        QCOMPARE(window.cell(zoomin, column), millimetres[field - ElementTableModel::WidthColumn]);
+        QCOMPARE(window.shown()->headerData(column, Qt::Horizontal).toString(),
+                 field == ElementTableModel::WidthColumn ? QStringLiteral("Breite (mm)")
+                                                         : QStringLiteral("Höhe (mm)"));
+    }
     if (entry == 0)
         QVERIFY(!form.previews().widget(btn_zoomin)->toolTip().contains(QStringLiteral("mm")));
     else
@@ -648,6 +780,53 @@ void OverviewTest::readAsATable()
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.front()->text(QAccessible::Name), QStringLiteral("X"));
+}
+
+// In a maximised window the table's edge drags it wider, and every column is as wide as its
+// widest text; the findings take what is left and show their whole text in the tooltip.
+void OverviewTest::widensToShowItsColumns()
+{
+    const QString other = m_dir.filePath(QStringLiteral("breit.ini"));
+    write(other, layoutText({{"zoomin", {50, 40, 100, 60}}}));
+    TableWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    form.overview().deviceMenu().entries()[2]->trigger();
+    form.overview().comparisonCommands().compareWith(other);
+    form.previews().setRect(btn_info, {1, 1, 57, 301}); // a long finding
+    form.showMaximized();
+    QTRY_VERIFY(form.width() > 1700);
+    ElementTable& table = window.table();
+    QTRY_COMPARE(table.width(), 360);
+    QHeaderView* header = window.view()->horizontalHeader();
+    const int findings = table.model().findingsColumn();
+    QCOMPARE(findings, 12);
+    const auto columnsWidth = [&] { return header->sectionPosition(findings); };
+    QVERIFY(columnsWidth() > window.view()->viewport()->width()); // they scroll
+
+    // The separator stands between the page and the table.
+    const QPoint edge(table.x() - 2, table.y() + table.height() / 2);
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, form.mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(&form, &event);
+    };
+    send(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    // The window follows the separator once per pass of its event loop.
+    for (int step = 1; step <= 10; ++step) {
+        send(QEvent::MouseMove, edge - QPoint(step * 70, 0), Qt::LeftButton);
+        QTest::qWait(10);
+    }
+    send(QEvent::MouseButtonRelease, edge - QPoint(700, 0), Qt::NoButton);
+    QTRY_VERIFY2(table.width() >= 1050, qPrintable(QString::number(table.width())));
+    QTRY_VERIFY(columnsWidth() < window.view()->viewport()->width());
+
+    const QAbstractItemView* cells = window.view();
+    for (int column = 0; column < findings; ++column)
+        QVERIFY2(header->sectionSize(column) >= cells->sizeHintForColumn(column),
+                 qPrintable(window.shown()->headerData(column, Qt::Horizontal).toString()));
+    const QModelIndex finding = window.shown()->index(window.rowOf("info"), findings);
+    QVERIFY(finding.data().toString().startsWith(QStringLiteral("[info]")));
+    QCOMPARE(finding.data(Qt::ToolTipRole), finding.data());
 }
 
 QTEST_MAIN(OverviewTest)

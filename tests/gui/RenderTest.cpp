@@ -7,6 +7,7 @@
 #include "gui/form/BuiltInPictures.h"
 #include "gui/form/PreviewControls.h"
 #include "layout/LayoutFile.h"
+#include "layout/ProjectFile.h"
 #include "layout/RectTable.h"
 #include "layout/SkinElements.h"
 
@@ -288,6 +289,10 @@ void RenderTest::refusesBadArguments_data()
     QTest::newRow("zoom without value") << QStringList{"--zoom"} << "„--zoom“";
     QTest::newRow("zoom with render")
         << QStringList{"--render", picture, "--zoom", "2"} << "--scale";
+    QTest::newRow("unknown transparent colour")
+        << QStringList{"--render", picture, "--transparent-colour", "rot"} << "„rot“";
+    QTest::newRow("unknown transparent colour for the window")
+        << QStringList{"--transparent-colour", "Weiss"} << "links-unten";
 }
 
 void RenderTest::refusesBadArguments()
@@ -435,6 +440,12 @@ void RenderTest::keepsWhatItWasGiven_data()
     QTest::newRow("output is an element's picture")
         << QStringList{"--pictures", "skin", "--render", "skin/zoomin.png"} << "skin/zoomin.png"
         << "ist das Bild von „zoomin“ dieses Aufrufs";
+    QTest::newRow("output is the project")
+        << QStringList{"--render", "skin.tarvilo", "skin.tarvilo"} << "skin.tarvilo"
+        << "ist das Projekt dieses Aufrufs";
+    QTest::newRow("output is the project's layout")
+        << QStringList{"--render", "layout.ini", "skin.tarvilo"} << "layout.ini"
+        << "ist die Layout-Datei dieses Aufrufs";
     QTest::newRow("FIFO") << QStringList{"--render", "fifo"} << "fifo"
                           << "ist keine gewöhnliche Datei";
     QTest::newRow("device") << QStringList{"--render", "/dev/null"} << "/dev/null"
@@ -454,6 +465,9 @@ void RenderTest::keepsWhatItWasGiven()
     QVERIFY(QFile::link(QStringLiteral("layout.ini"), QStringLiteral("linked.png")));
     QVERIFY(PatternPicture(QSize(240, 320)).save(QStringLiteral("map.png")));
     QVERIFY(WriteElementPictures(given.filePath(QStringLiteral("skin"))));
+    tarvilo::WriteProjectFile(
+        "skin.tarvilo",
+        {.layoutFile = QFile::encodeName(given.filePath("layout.ini")).toStdString()});
     QVERIFY(QFile::exists("fifo") || ::mkfifo("fifo", 0600) == 0);
     const auto content = [&output] {
         QFile file(output);

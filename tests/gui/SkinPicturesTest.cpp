@@ -947,6 +947,8 @@ void SkinPicturesTest::renderedWithPictures_data()
     QTest::newRow("folder and outlines")
         << QStringList{"--pictures", "{dir}", "--outlines"} << 0 << "";
     QTest::newRow("screen picture") << QStringList{"--map-picture", "{dir}/shot.png"} << 0 << "";
+    QTest::newRow("folder, bottom-left colour transparent")
+        << QStringList{"--pictures", "{dir}", "--transparent-colour", "links-unten"} << 0 << "";
     QTest::newRow("not a picture")
         << QStringList{"--schematic-picture", "{dir}/notes.png"} << 1
         << "tarvilo: „{dir}/notes.png“: kein Bild in einem bekannten Format\n";
@@ -990,28 +992,40 @@ void SkinPicturesTest::renderedWithPictures()
     TForm1 form;
     PictureChoice choice;
     choice.outlines = options.contains(QStringLiteral("--outlines"));
-    if (choice.outlines)
+    if (options.contains(QStringLiteral("--pictures")))
         choice.folder = dir.path();
     else
         choice.mapPicture = dir.filePath("shot.png");
     form.skinPictures().choose(choice);
     QVERIFY(form.skinPictures().waitUntilRead().isEmpty());
     const QImage written = QImage(target).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(written, RenderPreviews(form, 1));
     TForm1 plain;
     QVERIFY(written != RenderPreviews(plain, 1));
+    if (options.contains(QStringLiteral("links-unten"))) {
+        QVERIFY(written != RenderPreviews(form, 1));
+        choice.transparentColour = TransparentColour::BottomLeft;
+        form.skinPictures().choose(choice);
+        QVERIFY(form.skinPictures().waitUntilRead().isEmpty());
+        // As the menu shows it.
+        QVERIFY(form.picturesMenu().transparentColours.back()->isChecked());
+    }
+    QCOMPARE(written, RenderPreviews(form, 1));
 }
 
 void SkinPicturesTest::dropsFilesAndFolders_data()
 {
     QTest::addColumn<QString>("dropped"); // within the folder of pictures
     QTest::addColumn<bool>("onMapScreen");
-    QTest::addColumn<QStringList>("expected"); // zoomin's picture, the map screen's picture
+    QTest::addColumn<QStringList>("expected"); // zoomin's picture, the map screen's picture;
+                                               // none: refused while dragged
 
     QTest::newRow("picture on zoomin") << "route.png" << false << QStringList{"route.png", ""};
     QTest::newRow("folder on the screen") << "" << true << QStringList{"zoomin.png", ""};
     QTest::newRow("folder on zoomin") << "" << false << QStringList{"zoomin.png", ""};
     QTest::newRow("picture on the screen") << "screen.png" << true << QStringList{"", "screen.png"};
+    // Judged by what the file holds, not by its name.
+    QTest::newRow("text on zoomin") << "notes.txt" << false << QStringList();
+    QTest::newRow("text named as a picture on the screen") << "text.png" << true << QStringList();
 }
 
 void SkinPicturesTest::dropsFilesAndFolders()
@@ -1023,6 +1037,8 @@ void SkinPicturesTest::dropsFilesAndFolders()
     QTemporaryDir folder;
     QVERIFY(WriteElementPictures(folder.path()));
     QVERIFY(writeFile(folder.filePath("screen.png"), png(PatternPicture(QSize(240, 320)))));
+    for (const char* text : {"notes.txt", "text.png"})
+        QVERIFY(writeFile(folder.filePath(text), "Einkaufen: Brot\n"));
     TForm1 form;
     QWidget* target = onMapScreen ? static_cast<QWidget*>(form.Panel2)
                                   : form.previews().widget(PreviewControl::btn_zoomin);
@@ -1031,7 +1047,16 @@ void SkinPicturesTest::dropsFilesAndFolders()
         {QUrl::fromLocalFile(dropped.isEmpty() ? folder.path() : folder.filePath(dropped))});
     QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    // Refused, the drag shows the no-entry cursor and never drops.
+    if (expected.isEmpty()) {
+        QVERIFY(!enter.isAccepted());
+        QVERIFY(!move.isAccepted());
+        return;
+    }
     QVERIFY(enter.isAccepted());
+    QVERIFY(move.isAccepted());
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());

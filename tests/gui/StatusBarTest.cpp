@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModalAnswer.h"
 #include "ShownWindow.h"
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
@@ -33,6 +34,7 @@ private slots:
     void activeElementAndFindings();
     void loadNotice_data();
     void loadNotice();
+    void loadNoticeOfTheMenuStays();
     void accessibleNames_data();
     void accessibleNames();
     void longTexts_data();
@@ -185,6 +187,37 @@ void StatusBarTest::loadNotice()
 
     // It stays until the next command.
     form.btn_routeClick(btn_zoomin);
+    QCOMPARE(form.editorStatusBar().noticeText(), QString());
+}
+
+// "Öffnen" in the menu loads the file as one step of the history, and the notice of what it read
+// stays until the next change, which undoing the load is.
+void StatusBarTest::loadNoticeOfTheMenuStays()
+{
+    QTemporaryDir dir;
+    const QString fileName = layoutWithSections(dir, {"zoomin", "pan", "menu"});
+    ShownWindow window;
+    QVERIFY(window.active);
+    TForm1& form = window.form;
+    form.viewMenu().showStatusBar->trigger();
+    ModalAnswer<QFileDialog> chosen([&](QFileDialog& dialog) { typeFileName(dialog, fileName); });
+    form.Laden1->trigger();
+    QVERIFY(chosen.given());
+    QCOMPARE(form.previews().rect(btn_pan).Width, 1);
+
+    const QString notice = QStringLiteral("3 von 19 Abschnitten gelesen; die übrigen Elemente "
+                                          "stehen auf 0");
+    QTest::qWait(300);
+    QCOMPARE(form.editorStatusBar().noticeText(), notice);
+    const QStringList names = accessibleNamesOfParts(form.editorStatusBar());
+    QVERIFY2(names.contains(QStringLiteral("Meldung: ") + notice), qPrintable(names.join(u'|')));
+    const StatusField* shown = nullptr;
+    for (const StatusField* part : form.editorStatusBar().findChildren<StatusField*>())
+        shown = part->value() == notice ? part : shown;
+    QVERIFY(shown && shown->isVisible());
+
+    form.undoAction->trigger();
+    QCOMPARE(form.previews().rect(btn_pan).Width, 48);
     QCOMPARE(form.editorStatusBar().noticeText(), QString());
 }
 

@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program through the accessibility bus, as a screen reader would: finds its
 window, presses the preview control "zoomin", reads the label and the four value fields, types a
-new X into its field, presses "Setze Werte" and reads the control's new description.
+new X into its field, presses "Setze Werte" and reads the control's new description. Then shows
+the status bar and opens a layout of three sections through "Datei › Öffnen" with the keys, as a
+user would, and reads the status bar's notice of what the load found, also a moment later.
 Usage: x11_accessibility_test.py TARVILO   (on an X display, in a D-Bus session)"""
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -54,7 +57,9 @@ def main():
     program = subprocess.Popen(
         [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     try:
-        run()
+        window = run()
+        with tempfile.TemporaryDirectory() as folder:
+            read_load_notice(window, program.pid, folder)
     finally:
         program.kill()
     print("the window reads and works through the accessibility bus")
@@ -97,6 +102,44 @@ def run():
     press(descendant(window, pyatspi.ROLE_PUSH_BUTTON, "Setze Werte"))
     if not within_a_minute(lambda: zoomin.description == "48 × 35 an 100, 34"):
         fail(f"after applying, zoomin is described as {zoomin.description!r}")
+    return window
+
+
+def visible_windows(pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def read_load_notice(window, pid, folder):
+    path = os.path.join(folder, "drei.ini")
+    with open(path, "w", encoding="ascii") as layout:
+        for section in ("zoomin", "pan", "menu"):
+            layout.write(f"[{section}]\nx=1\n")
+    main_window = visible_windows(pid)[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "100", "alt+a", "l", "alt+d", "f"], check=True)
+    if not within_a_minute(lambda: len(visible_windows(pid)) == 2):
+        fail("Öffnen showed no dialog")
+    subprocess.run(["xdotool", "type", "--delay", "20", path], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    if not within_a_minute(lambda: len(visible_windows(pid)) == 1):
+        fail("the open dialog stays")
+
+    notice = "Meldung: 3 von 19 Abschnitten gelesen; die übrigen Elemente stehen auf 0"
+
+    def shown_notice():
+        label = descendant(window, pyatspi.ROLE_LABEL, notice)
+        return label if label and label.getState().contains(pyatspi.STATE_SHOWING) else None
+
+    if not within_a_minute(shown_notice):
+        parts = pyatspi.findAllDescendants(
+            window, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith("Meldung"))
+        fail(f"after the load the status bar does not read {notice!r}, only "
+             f"{[part.name for part in parts]}")
+    time.sleep(0.5)
+    if not shown_notice():
+        fail("the notice of the load went away by itself")
 
 
 if __name__ == "__main__":

@@ -335,6 +335,22 @@ TEST(LayoutTool, DiffComparesRectanglesNotBytes)
     }
 }
 
+TEST(LayoutTool, DiffRefusesAFileWithoutLayout)
+{
+    TempDir temp;
+    const auto layout = temp.file("layout.ini");
+    ASSERT_EQ(run({"reset", layout}).status, 0);
+    // A section of an element without any of the four keys holds no layout either.
+    const auto notes = temp.write("notes.txt", "Einkaufen: Brot\n[route]\nfarbe=rot\n");
+
+    for (const auto& [first, second] : {std::pair{layout, notes}, std::pair{notes, layout}}) {
+        const auto result = run({"diff", first, second});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "tarvilo-layout: „" + notes + "“ enthält kein Layout\n");
+    }
+}
+
 TEST(LayoutTool, DiffReadsAMissingFileAsZerosWithANote)
 {
     TempDir temp;

@@ -2,6 +2,7 @@
 #include "gui/editing/LayoutCommand.h"
 
 #include <ranges>
+#include <utility>
 
 LayoutCommand::LayoutCommand(const QString& text, tarvilo::ControlRects& controls,
                              std::vector<ControlChange> changes)
@@ -17,6 +18,9 @@ void LayoutCommand::undo()
 
 void LayoutCommand::redo()
 {
+    // A notice about the change, such as how much a load read, would go with a second one.
+    if (std::exchange(m_done, false))
+        return;
     const tarvilo::RectChanges together(m_controls);
     for (const ControlChange& change : m_changes)
         m_controls.setRect(change.control, change.after);

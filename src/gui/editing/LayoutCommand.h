@@ -26,7 +26,7 @@ class LayoutCommand : public QUndoCommand
 {
 public:
     // The step named text over changes that the controls show already: the redo() that pushing
-    // the step runs sets what they hold.
+    // the step runs changes nothing, so that nothing takes it for a change of its own.
     LayoutCommand(const QString& text, tarvilo::ControlRects& controls,
                   std::vector<ControlChange> changes);
 
@@ -38,4 +38,5 @@ protected:
 
 private:
     tarvilo::ControlRects& m_controls;
+    bool m_done = true;
 };

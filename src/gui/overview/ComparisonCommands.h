@@ -17,19 +17,22 @@ class QWidget;
 
 // The commands of a comparison: "&Vergleichen mit …" asks for a layout file to compare with,
 // "Vergleich be&enden" ends it, "Aus dem Vergleich &übernehmen" gives the selected elements their
-// rectangles in that file as one step of the history; with a label for the status bar that says
-// how many elements differ.
+// rectangles in that file as one step of the history, "Nächster &Unterschied" (F8) and
+// "Vorheriger Unte&rschied" (Shift+F8) select the differing elements in turn; with a label for
+// the status bar that says how many elements differ.
 class ComparisonCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    ComparisonCommands(PreviewControls& previews, const ElementSelection& selection,
+    ComparisonCommands(PreviewControls& previews, ElementSelection& selection,
                        LayoutHistory& history, LayoutComparison& comparison, QWidget* window);
 
     QAction* compareAction() const { return m_compare; }
     QAction* endAction() const { return m_end; }
     QAction* takeOverAction() const { return m_takeOver; }
+    QAction* nextDifferenceAction() const { return m_nextDifference; }
+    QAction* previousDifferenceAction() const { return m_previousDifference; }
 
     // The comparison's summary for the status bar, hidden while there is none.
     StatusField* statusLabel() const { return m_status; }
@@ -49,10 +52,13 @@ signals:
 private:
     void chooseFile();
     void takeOver();
+    // Selects the differing element that follows the active one in file order (step 1) or goes
+    // before it (step -1), from the other end past the last.
+    void selectDifference(int step);
     void showState();
 
     PreviewControls& m_previews;
-    const ElementSelection& m_selection;
+    ElementSelection& m_selection;
     LayoutHistory& m_history;
     LayoutComparison& m_comparison;
     QWidget* m_window;
@@ -60,5 +66,7 @@ private:
     QAction* m_compare;
     QAction* m_end;
     QAction* m_takeOver;
+    QAction* m_nextDifference;
+    QAction* m_previousDifference;
     StatusField* m_status;
 };

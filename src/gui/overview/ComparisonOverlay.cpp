@@ -42,8 +42,10 @@ std::vector<QRect> ComparisonOverlay::ghosts() const
     std::vector<QRect> drawn;
     if (!m_comparison.isActive())
         return drawn;
-    for (const tarvilo::TSkinElement* element : m_elements)
-        drawn.push_back(m_mapping.toWidget(m_comparison.otherRect(*element)));
+    for (const tarvilo::TSkinElement* element : m_elements) {
+        if (m_comparison.differs(*element))
+            drawn.push_back(m_mapping.toWidget(m_comparison.otherRect(*element)));
+    }
     return drawn;
 }
 

@@ -10,9 +10,9 @@ class LayoutComparison;
 class PreviewControls;
 class ScreenMapping;
 
-// Drawn over one screen panel while a comparison is: the rectangle of every element of the
-// screen in the file compared with, as a cyan dash-dotted ghost outline, unlike the magenta
-// selection, the orange warnings and the yellow defaults.
+// Drawn over one screen panel while a comparison is: for every element of the screen that differs
+// from the file compared with, its rectangle there, as a cyan dash-dotted ghost outline, unlike
+// the magenta selection, the orange warnings and the yellow defaults.
 class ComparisonOverlay : public ScreenOverlay
 {
     Q_OBJECT

@@ -24,8 +24,8 @@
 
 namespace {
 
-// Narrow enough that the window with the table fits on a screen 1024 pixels wide; the findings
-// and the comparison's columns scroll.
+// At first narrow enough that the window with the table fits on a screen 1024 pixels wide; the
+// user widens it by its edge to see the columns that scroll.
 constexpr int TableWidth = 360;
 
 // The longest clipboard text a paste reads: a table of twenty rows is a few hundred characters,
@@ -51,7 +51,7 @@ ElementTable::ElementTable(PreviewControls& previews, ElementSelection& selectio
     title->setContentsMargins(4, 2, 4, 2);
     setTitleBarWidget(title);
     setAllowedAreas(Qt::RightDockWidgetArea);
-    setFixedWidth(TableWidth);
+    setMinimumWidth(TableWidth);
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(ElementTableModel::SortRole);
     createView();
@@ -70,11 +70,16 @@ ElementTable::ElementTable(PreviewControls& previews, ElementSelection& selectio
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ElementTable::takeSelection);
     // A click makes its row current before it selects it: the row becomes active once selected.
+    // A row made current while selected becomes active after the click, which may take it out of
+    // the selection with Ctrl.
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (m_view->selectionModel()->isRowSelected(current.row()))
-                    takeSelection();
+                if (!m_showingSelection && m_view->selectionModel()->isRowSelected(current.row()))
+                    QMetaObject::invokeMethod(this, &ElementTable::takeSelection,
+                                              Qt::QueuedConnection);
             });
+    // Made at any time: what was selected before is selected in it from the start.
+    showSelection();
     hide();
 }
 
@@ -93,11 +98,13 @@ void ElementTable::createView()
                             QAbstractItemView::AnyKeyPressed);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    // Every column as wide as its widest text, but the findings, which take what is left and
+    // whose whole text is their tooltip.
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setStretchLastSection(true);
     // Catalogue order until a header is clicked.
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setSortingEnabled(true);
-    m_view->resizeColumnsToContents();
     auto* cells = new ValueCellEditing(m_view);
     m_view->setItemDelegate(cells);
     connect(cells, &ValueCellEditing::refused, this, [this](const QString& message) {

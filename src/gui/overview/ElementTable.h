@@ -18,10 +18,11 @@ class StatusField;
 class QSortFilterProxyModel;
 class QTableView;
 
-// The element table, docked beside the screens and made hidden: the layout as rows that sort by any
-// column, whose selection is the previews' selection (the current row is the active element), whose
-// number cells edit the layout in place, and which copies its rows to the clipboard and pastes rows
-// from it as tab-separated text. Every change is one step of the history.
+// The element table, docked beside the screens, made hidden and widened by its edge: the layout
+// as rows that sort by any column, whose selection is the previews' selection (the current row is
+// the active element), whose number cells edit the layout in place, and which copies its rows to
+// the clipboard and pastes rows from it as tab-separated text. Every change is one step of the
+// history.
 class ElementTable : public QDockWidget
 {
     Q_OBJECT

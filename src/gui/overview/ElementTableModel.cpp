@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int ValueFields = 4;
+constexpr int SizeFields = 2;   // width and height, which a device measures in millimetres
 constexpr int FixedColumns = 7; // Element, Bildschirme, the four values, Hinweise
 
 // The cells of an element that differs from the file compared with, in the colour of its ghosts.
@@ -39,13 +40,21 @@ QString fieldName(int column)
         tarvilo::RectFieldNames[static_cast<std::size_t>(column - ElementTableModel::WidthColumn)]);
 }
 
+// The screens in one short word, so that the column stays narrow; the tooltip says them whole.
+QString screensWord(const tarvilo::TSkinElement& element)
+{
+    if (element.isPaired())
+        return QStringLiteral("beide");
+    return element.MapControl ? QStringLiteral("Karte") : QStringLiteral("Schema");
+}
+
 } // namespace
 
 ElementTableModel::ElementTableModel(const PreviewControls& previews,
                                      const LayoutWarnings& warnings,
                                      const LayoutComparison& comparison, QObject* parent)
     : QAbstractTableModel(parent), m_previews(previews), m_warnings(warnings),
-      m_comparison(comparison)
+      m_comparison(comparison), m_comparing(comparison.isActive())
 {
     connect(
         &m_previews, &PreviewControls::rectChanged, this, [this](tarvilo::PreviewControl control) {
@@ -69,9 +78,14 @@ int ElementTableModel::row(const tarvilo::TSkinElement& element)
     return static_cast<int>(tarvilo::ElementIndex(element));
 }
 
+int ElementTableModel::millimetreColumn(int field) const
+{
+    return m_diagonal ? field - WidthColumn + YColumn + 1 : -1;
+}
+
 int ElementTableModel::comparisonColumn(int field) const
 {
-    return m_comparing ? field - WidthColumn + YColumn + 1 : -1;
+    return m_comparing ? field - WidthColumn + YColumn + 1 + millimetreColumns() : -1;
 }
 
 int ElementTableModel::findingsColumn() const
@@ -79,10 +93,35 @@ int ElementTableModel::findingsColumn() const
     return columnCount() - 1;
 }
 
+int ElementTableModel::millimetreColumns() const
+{
+    return m_diagonal ? SizeFields : 0;
+}
+
+ElementTableModel::ColumnKind ElementTableModel::kindOf(int column) const
+{
+    if (column >= WidthColumn && column <= YColumn)
+        return {Kind::Value, column};
+    const int extra = column - YColumn - 1;
+    if (column > YColumn && extra < millimetreColumns())
+        return {Kind::Millimetres, extra + WidthColumn};
+    if (column > YColumn && column < findingsColumn())
+        return {Kind::Compared, extra - millimetreColumns() + WidthColumn};
+    return {Kind::Own, -1};
+}
+
 void ElementTableModel::setDiagonal(std::optional<double> diagonal)
 {
+    if (diagonal.has_value() != m_diagonal.has_value()) {
+        beginResetModel();
+        m_diagonal = diagonal;
+        endResetModel();
+        return;
+    }
     m_diagonal = diagonal;
-    emit dataChanged(index(0, WidthColumn), index(rowCount() - 1, HeightColumn));
+    if (m_diagonal)
+        emit dataChanged(index(0, millimetreColumn(WidthColumn)),
+                         index(rowCount() - 1, millimetreColumn(HeightColumn)));
 }
 
 int ElementTableModel::rowCount(const QModelIndex& parent) const
@@ -92,7 +131,8 @@ int ElementTableModel::rowCount(const QModelIndex& parent) const
 
 int ElementTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FixedColumns + (m_comparing ? ValueFields : 0);
+    return parent.isValid() ? 0
+                            : FixedColumns + millimetreColumns() + (m_comparing ? ValueFields : 0);
 }
 
 QVariant ElementTableModel::data(const QModelIndex& index, int role) const
@@ -110,8 +150,11 @@ QVariant ElementTableModel::data(const QModelIndex& index, int role) const
     case SortRole:
         return sortKey(shown, column);
     case Qt::ToolTipRole:
+        // The findings are the one column cut short where the table is narrow.
         if (column == findingsColumn())
             return display(shown, column);
+        if (column == ScreensColumn)
+            return QString::fromStdString(tarvilo::ElementScreens(shown));
         if (marked(shown, column))
             return QStringLiteral("anders als in „%1“").arg(m_comparison.shortName());
         return {};
@@ -131,35 +174,42 @@ QVariant ElementTableModel::display(const tarvilo::TSkinElement& shown, int colu
     if (column == ElementColumn)
         return QString::fromLatin1(shown.Section);
     if (column == ScreensColumn)
-        return QString::fromStdString(tarvilo::ElementScreens(shown));
+        return screensWord(shown);
     // As in the tooltips: only while the warnings are shown.
     if (column == findingsColumn())
         return m_warnings.isShown() ? m_warnings.finding(static_cast<std::size_t>(row(shown)))
                                     : QString();
-    const QString value = QString::number(sortKey(shown, column).toInt());
-    if (m_diagonal && (column == WidthColumn || column == HeightColumn))
-        return QStringLiteral("%1 (%2 mm)")
-            .arg(value, QString::fromStdString(tarvilo::OneDecimalText(
-                            value.toInt() * tarvilo::MillimetresPerPixel(*m_diagonal))));
-    return value;
+    const ColumnKind kind = kindOf(column);
+    if (kind.kind == Kind::Millimetres)
+        return QString::fromStdString(tarvilo::OneDecimalText(sortKey(shown, column).toDouble()));
+    return QString::number(sortKey(shown, column).toInt());
 }
 
 QVariant ElementTableModel::sortKey(const tarvilo::TSkinElement& shown, int column) const
 {
-    if (column >= WidthColumn && column <= YColumn)
-        return valueOf(tarvilo::CurrentRect(m_previews, shown), column);
-    if (m_comparing && column > YColumn && column < findingsColumn())
-        return valueOf(m_comparison.otherRect(shown), column - YColumn - 1 + WidthColumn);
+    const ColumnKind kind = kindOf(column);
+    switch (kind.kind) {
+    case Kind::Value:
+        return valueOf(tarvilo::CurrentRect(m_previews, shown), kind.field);
+    case Kind::Millimetres:
+        return valueOf(tarvilo::CurrentRect(m_previews, shown), kind.field) *
+               tarvilo::MillimetresPerPixel(*m_diagonal);
+    case Kind::Compared:
+        return valueOf(m_comparison.otherRect(shown), kind.field);
+    case Kind::Own:
+        break;
+    }
     return display(shown, column);
 }
 
 bool ElementTableModel::marked(const tarvilo::TSkinElement& shown, int column) const
 {
-    return m_comparing && column >= WidthColumn && column < findingsColumn() &&
-           m_comparison.differs(shown) &&
-           sortKey(shown, column) != sortKey(shown, column <= YColumn
-                                                        ? comparisonColumn(column)
-                                                        : column - YColumn - 1 + WidthColumn);
+    const ColumnKind kind = kindOf(column);
+    if (!m_comparing || (kind.kind != Kind::Value && kind.kind != Kind::Compared) ||
+        !m_comparison.differs(shown))
+        return false;
+    return valueOf(tarvilo::CurrentRect(m_previews, shown), kind.field) !=
+           valueOf(m_comparison.otherRect(shown), kind.field);
 }
 
 QVariant ElementTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -172,12 +222,18 @@ QVariant ElementTableModel::headerData(int section, Qt::Orientation orientation,
         return QStringLiteral("Bildschirme");
     if (section == findingsColumn())
         return QStringLiteral("Hinweise");
-    if (section <= YColumn)
-        return fieldName(section);
-    const QString name = fieldName(section - YColumn - 1 + WidthColumn);
-    return role == Qt::ToolTipRole
-               ? QStringLiteral("%1 in „%2“").arg(name, m_comparison.shortName())
-               : QStringLiteral("%1 (Vergleich)").arg(name);
+    const ColumnKind kind = kindOf(section);
+    const QString name = fieldName(kind.field);
+    switch (kind.kind) {
+    case Kind::Millimetres:
+        return QStringLiteral("%1 (mm)").arg(name);
+    case Kind::Compared:
+        return role == Qt::ToolTipRole
+                   ? QStringLiteral("%1 in „%2“").arg(name, m_comparison.shortName())
+                   : QStringLiteral("%1 (Vergleich)").arg(name);
+    default:
+        return name;
+    }
 }
 
 Qt::ItemFlags ElementTableModel::flags(const QModelIndex& index) const

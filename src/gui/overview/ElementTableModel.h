@@ -11,10 +11,10 @@ class LayoutWarnings;
 class PreviewControls;
 
 // The layout as a table: one row per element in catalogue order, the columns Element,
-// Bildschirme, Breite, Höhe, X, Y, while a comparison is the four values in the other file, and
-// Hinweise, the findings while the warnings are shown. With a device diagonal, width and height
-// also in millimetres. The four values can be edited; the model only asks for the change
-// (valueEdited), which comes back through the controls.
+// Bildschirme ("Karte", "Schema" or "beide"), Breite, Höhe, X, Y, with a device diagonal width
+// and height in millimetres, while a comparison the four values in the other file, and Hinweise,
+// the findings while the warnings are shown. The four values can be edited; the model only asks
+// for the change (valueEdited), which comes back through the controls.
 class ElementTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,6 +34,10 @@ public:
 
     // The row of the element.
     static int row(const tarvilo::TSkinElement& element);
+
+    // The column of the field's size in millimetres (WidthColumn or HeightColumn); -1 without a
+    // device diagonal.
+    int millimetreColumn(int field) const;
 
     // The column of the other file's value of the field (WidthColumn … YColumn); -1 while no
     // comparison is.
@@ -57,6 +61,17 @@ signals:
     void valueEdited(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& rect);
 
 private:
+    // What a column shows: a value of the layout, a size in millimetres or a value of the other
+    // file, each of the field (WidthColumn … YColumn), or something of its own (field -1).
+    enum class Kind { Own, Value, Millimetres, Compared };
+    struct ColumnKind
+    {
+        Kind kind;
+        int field;
+    };
+    ColumnKind kindOf(int column) const;
+    int millimetreColumns() const;
+
     QVariant display(const tarvilo::TSkinElement& element, int column) const;
     QVariant sortKey(const tarvilo::TSkinElement& element, int column) const;
     bool marked(const tarvilo::TSkinElement& element, int column) const;
@@ -66,5 +81,5 @@ private:
     const LayoutWarnings& m_warnings;
     const LayoutComparison& m_comparison;
     std::optional<double> m_diagonal;
-    bool m_comparing = false;
+    bool m_comparing;
 };

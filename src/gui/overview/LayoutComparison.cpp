@@ -18,13 +18,21 @@ LayoutComparison::LayoutComparison(const PreviewControls& previews, QObject* par
     });
 }
 
-std::optional<QString> LayoutComparison::compareWith(const QString& fileName)
+std::optional<LayoutComparison::Refusal> LayoutComparison::compareWith(const QString& fileName)
 {
     tarvilo::RectTable other;
-    if (const tarvilo::LayoutRead read =
-            tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), other);
-        !read.readable)
-        return QString::fromStdString(read.cause);
+    const tarvilo::LayoutRead read =
+        tarvilo::ReadLayoutSections(FileNameBytes(fileName).toStdString(), other);
+    if (!read.readable)
+        return Refusal{QStringLiteral("„%1“ kann zum Vergleich nicht gelesen werden").arg(fileName),
+                       QString::fromStdString(read.cause)};
+    // Every element would differ from the zeros it gives them, which says nothing.
+    if (read.sections == 0)
+        return Refusal{
+            QStringLiteral("„%1“ enthält kein Layout").arg(QFileInfo(fileName).fileName()),
+            QStringLiteral("Keiner der %1 Abschnitte der Elemente steht darin; nichts "
+                           "wurde verglichen.")
+                .arg(tarvilo::StoredElementCount)};
     m_other = other;
     m_fileName = fileName;
     m_differing = tarvilo::DifferingElements(m_previews, m_other);

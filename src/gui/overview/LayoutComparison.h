@@ -21,9 +21,16 @@ public:
     // No comparison until compareWith(); follows every change of the controls.
     explicit LayoutComparison(const PreviewControls& previews, QObject* parent = nullptr);
 
-    // Reads the file as the one to compare with; a file that cannot be read changes nothing and
-    // gives why in German ("Datei nicht gefunden"), else nullopt.
-    std::optional<QString> compareWith(const QString& fileName);
+    // Why a file is not compared with: the message and, below it, its cause, both in German.
+    struct Refusal
+    {
+        QString message;
+        QString cause;
+    };
+
+    // Reads the file as the one to compare with; a file that cannot be read, or that holds none
+    // of the stored elements' sections, changes nothing and gives why, else nullopt.
+    std::optional<Refusal> compareWith(const QString& fileName);
 
     // Ends the comparison.
     void end();

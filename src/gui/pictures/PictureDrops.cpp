@@ -8,6 +8,7 @@
 
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QWidget>
 
 namespace {
@@ -26,6 +27,16 @@ PictureDrops::PictureDrops(const PreviewControls& previews, PictureCommands& com
                            QObject* parent)
     : QObject(parent), m_previews(previews), m_commands(commands)
 {}
+
+bool PictureDrops::takes(const QString& path)
+{
+    // Asked at every move of the pointer: the file is looked at when the drag enters.
+    if (path != m_judgedPath) {
+        m_judgedPath = path;
+        m_judgedTaken = QFileInfo(path).isDir() || QImageReader(path).canRead();
+    }
+    return m_judgedTaken;
+}
 
 void PictureDrops::watch(QWidget* screenPanel, tarvilo::Screen screen)
 {
@@ -49,7 +60,14 @@ bool PictureDrops::eventFilter(QObject* watched, QEvent* event)
         auto* drag = static_cast<QDropEvent*>(event);
         if (droppedPath(drag->mimeData()).isEmpty())
             return false;
-        drag->acceptProposedAction();
+        // A new drag may bring the same file changed.
+        if (event->type() == QEvent::DragEnter)
+            m_judgedPath.clear();
+        // Refused while dragged, the pointer shows that it cannot be dropped here.
+        if (takes(droppedPath(drag->mimeData())))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
         return true;
     }
     case QEvent::Drop: {

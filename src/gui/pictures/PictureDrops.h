@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QString>
 
 class PreviewControls;
 class PictureCommands;
@@ -12,7 +13,8 @@ class QWidget;
 
 // Files dropped from a file manager onto the previews: a picture onto an element's control gives
 // the element that picture, a folder onto a screen loads the elements' pictures from it, and a
-// picture onto a screen anywhere else becomes the screen's picture.
+// picture onto a screen anywhere else becomes the screen's picture. A file that holds no picture
+// is refused while it is dragged.
 class PictureDrops : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a drop of the path is taken: a folder, or a file whose header names a picture format.
+    bool takes(const QString& path);
+
     const PreviewControls& m_previews;
     PictureCommands& m_commands;
     QHash<const QObject*, tarvilo::Screen> m_screens;
+    QString m_judgedPath;
+    bool m_judgedTaken = false;
 };

@@ -220,9 +220,11 @@ void SkinPictures::choose(const PictureChoice& choice)
         if (!path.isEmpty())
             setScreenPicture(screen, path);
     }
-    // Outlines not asked for leave them as they are, as chosen by a project, say.
+    // What is not asked for stays as it is, as chosen by a project, say.
     if (choice.outlines)
         setOutlined(true);
+    if (choice.transparentColour != TransparentColour::None)
+        setTransparentColour(choice.transparentColour);
 }
 
 void SkinPictures::reload()

@@ -14,9 +14,6 @@
 #include <array>
 #include <optional>
 
-// Which colour of a picture without transparency of its own lets what lies beneath show through.
-enum class TransparentColour { None, White, Magenta, BottomLeft };
-
 // The pictures the designer chose to see the skin as the device shows it: one for each screen,
 // under the elements, and one for each element that has one, read into memory in the background
 // (PictureReading) and read again when their files change on disk. A chosen picture that cannot
@@ -62,7 +59,8 @@ public:
 
     void removeScreenPicture(tarvilo::Screen screen);
 
-    // Chooses what the choice names: the folder, the screens' pictures and the outlines.
+    // Chooses what the choice names: the folder, the screens' pictures, the outlines and the
+    // transparent colour.
     void choose(const PictureChoice& choice);
 
     // Reads every chosen picture again, whether it could be read before or not.

@@ -102,6 +102,10 @@ void SkinPicturesMenu::createShowingActions()
         transparentColours << action;
         connect(action, &QAction::triggered, this,
                 [this, colour] { m_pictures.setTransparentColour(colour); });
+        // Chosen also on the command line.
+        connect(&m_pictures, &SkinPictures::changed, action, [this, action, colour] {
+            action->setChecked(colour == m_pictures.transparentColour());
+        });
     }
 }
 

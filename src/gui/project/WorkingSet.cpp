@@ -95,8 +95,9 @@ QStringList WorkingSet::apply(const tarvilo::Project& project)
     const QString compared = windowName(project.comparedFile);
     if (compared.isEmpty())
         m_parts.comparison.end();
-    else if (const std::optional<QString> cause = m_parts.comparison.compareWith(compared))
-        errors << QStringLiteral("„%1“: %2").arg(compared, *cause);
+    else if (const std::optional<LayoutComparison::Refusal> refusal =
+                 m_parts.comparison.compareWith(compared))
+        errors << QStringLiteral("„%1“: %2").arg(compared, refusal->cause);
 
     // The entries stand in the order "keins", then the diagonals.
     const QList<QAction*> devices = m_parts.device.entries();

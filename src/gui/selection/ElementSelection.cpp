@@ -47,7 +47,9 @@ void ElementSelection::select(std::span<const tarvilo::TSkinElement* const> elem
             selected.push_back(element);
     }
     if (!active)
-        active = adding && m_active ? m_active : (selected.empty() ? nullptr : selected.front());
+        active = m_active && std::ranges::find(selected, m_active) != selected.end()
+                     ? m_active
+                     : (selected.empty() ? nullptr : selected.front());
     assign(std::move(selected), active);
 }
 

@@ -36,7 +36,7 @@ public:
 
     // Selects the elements in their order, in place of the selection, or after it when adding;
     // active, which must be among them or already selected, becomes the active element (nullptr
-    // keeps the active element, or takes the first).
+    // keeps the active element while it stays selected, else takes the first).
     void select(std::span<const tarvilo::TSkinElement* const> elements,
                 const tarvilo::TSkinElement* active, bool adding);
 

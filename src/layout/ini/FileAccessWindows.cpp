@@ -200,18 +200,38 @@ std::uint64_t fileSize(const BY_HANDLE_FILE_INFORMATION& information)
 }
 
 // The open regular file at name, or nothing for a missing or unreadable file, a folder or a
-// device; information receives what Windows knows of it.
+// device; information receives what Windows knows of it, and cause, where given, why there is no
+// file (in the words of the POSIX error numbers where there are such, as FileSource tells them).
 Handle openRegularFile(const std::wstring& name, DWORD access,
-                       BY_HANDLE_FILE_INFORMATION& information)
+                       BY_HANDLE_FILE_INFORMATION& information, std::error_code* cause = nullptr)
 {
-    if (name.empty() || isDevice(name))
+    const auto none = [cause](std::error_code why) {
+        if (cause)
+            *cause = why;
         return Handle();
+    };
+    const auto folder = std::make_error_code(std::errc::is_a_directory);
+    if (name.empty())
+        return none(std::make_error_code(std::errc::no_such_file_or_directory));
+    if (isDevice(name))
+        return none(make_error_code(FileError::NotRegularFile));
     Handle file(CreateFileW(name.c_str(), access, ShareAll, nullptr, OPEN_EXISTING,
                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !GetFileInformationByHandle(file.get(), &information) ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return Handle();
+    if (!file) {
+        // A folder cannot be opened as a file at all: Windows only says that access is denied.
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        return none(attributes != INVALID_FILE_ATTRIBUTES &&
+                            (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                        ? folder
+                        : WindowsError(error));
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        return none(make_error_code(FileError::NotRegularFile));
+    if (!GetFileInformationByHandle(file.get(), &information))
+        return none(WindowsError(GetLastError()));
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return none(folder);
     return file;
 }
 
@@ -419,7 +439,7 @@ bool FileDescriptor::close()
 FileSource::FileSource(const std::string& path) : m_path(path)
 {
     BY_HANDLE_FILE_INFORMATION information;
-    Handle file = openRegularFile(systemName(path), GENERIC_READ, information);
+    Handle file = openRegularFile(systemName(path), GENERIC_READ, information, &m_error);
     if (file) {
         m_size = static_cast<std::size_t>(fileSize(information));
         m_file = descriptorOf(std::move(file));
