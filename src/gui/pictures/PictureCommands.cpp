@@ -69,6 +69,9 @@ PictureCommands::PictureCommands(SkinPictures& pictures, PreviewControls& previe
     });
     connect(&m_pictures, &SkinPictures::changed, this, &PictureCommands::enableActions);
     connect(&m_pictures, &SkinPictures::failed, this, &PictureCommands::showErrors);
+    connect(&m_pictures, &SkinPictures::refused, this, [this](const QString& error) {
+        ShowApplicationError(m_window, QStringLiteral("Aus dem Ordner kommt kein Bild"), error);
+    });
     connect(&m_selection, &ElementSelection::changed, this, &PictureCommands::enableActions);
     enableActions();
 }
