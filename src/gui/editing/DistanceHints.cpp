@@ -3,9 +3,9 @@
 
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/DistanceOverlay.h"
-#include "gui/preview/ScreenMapping.h"
 #include "gui/selection/ElementSelection.h"
 #include "layout/Distances.h"
+#include "layout/Screens.h"
 #include "layout/SkinElements.h"
 #include "widgets/BiControl.h"
 
@@ -90,8 +90,8 @@ void DistanceHints::refresh()
             std::optional<tarvilo::TElementRect> other;
             if (hovered && tarvilo::FindByControl(*hovered) != active)
                 other = m_previews.rect(*hovered);
-            distances = tarvilo::Distances(m_previews.rect(*own), other, ScreenMapping::ScreenWidth,
-                                           ScreenMapping::ScreenHeight);
+            distances = tarvilo::Distances(m_previews.rect(*own), other, tarvilo::ScreenWidth,
+                                           tarvilo::ScreenHeight);
         }
     }
     m_shown = !distances.empty();

@@ -3,6 +3,7 @@
 
 #include "gui/preview/ScreenMapping.h"
 #include "layout/SaturatedInt32.h"
+#include "layout/Screens.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -238,10 +239,10 @@ GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPo
     }
     const Span x =
         resized(start.Left, std::max(start.Width, 1), edges & Qt::LeftEdge, edges & Qt::RightEdge,
-                delta.x(), ScreenMapping::ScreenWidth, snap ? &snap->vertical : nullptr);
+                delta.x(), tarvilo::ScreenWidth, snap ? &snap->vertical : nullptr);
     const Span y =
         resized(start.Top, std::max(start.Height, 1), edges & Qt::TopEdge, edges & Qt::BottomEdge,
-                delta.y(), ScreenMapping::ScreenHeight, snap ? &snap->horizontal : nullptr);
+                delta.y(), tarvilo::ScreenHeight, snap ? &snap->horizontal : nullptr);
     GestureStep step;
     step.rect = {.Width = tarvilo::SaturatedInt32(x.high - x.low),
                  .Height = tarvilo::SaturatedInt32(y.high - y.low),
@@ -288,10 +289,9 @@ GroupMove groupMove(std::span<const tarvilo::TElementRect> starts, QPoint delta,
                 column.neighbours.push_back(alongY);
         }
     }
-    AxisMove x =
-        movedAxis(across, dx, ScreenMapping::ScreenWidth, snap ? &snap->vertical : nullptr, row);
-    AxisMove y = movedAxis(down, dy, ScreenMapping::ScreenHeight,
-                           snap ? &snap->horizontal : nullptr, column);
+    AxisMove x = movedAxis(across, dx, tarvilo::ScreenWidth, snap ? &snap->vertical : nullptr, row);
+    AxisMove y =
+        movedAxis(down, dy, tarvilo::ScreenHeight, snap ? &snap->horizontal : nullptr, column);
     GroupMove move{.dx = x.delta, .dy = y.delta, .guides = {}, .spacings = std::move(x.spacings)};
     move.spacings.insert(move.spacings.end(), y.spacings.begin(), y.spacings.end());
     if (x.guide)

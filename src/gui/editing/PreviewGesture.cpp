@@ -8,6 +8,7 @@
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/selection/ElementSelection.h"
+#include "layout/Screens.h"
 #include "widgets/BiControl.h"
 
 #include <QApplication>
@@ -344,8 +345,8 @@ SelectionOverlay* PreviewGesture::overlayOn(const QWidget* screen) const
 void PreviewGesture::collectSnapTargets()
 {
     m_neighbours.clear();
-    SnapLines lines{{0, ScreenMapping::ScreenWidth / 2, ScreenMapping::ScreenWidth},
-                    {0, ScreenMapping::ScreenHeight / 2, ScreenMapping::ScreenHeight}};
+    SnapLines lines{{0, tarvilo::ScreenWidth / 2, tarvilo::ScreenWidth},
+                    {0, tarvilo::ScreenHeight / 2, tarvilo::ScreenHeight}};
     if (m_guides) {
         for (const GuideLine& guide : m_guides->active())
             (guide.orientation == Qt::Vertical ? lines.vertical : lines.horizontal)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/AddGuideDialog.h"
 
-#include "gui/preview/ScreenMapping.h"
+#include "layout/Screens.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -44,8 +44,7 @@ GuideLine AddGuideDialog::guide() const
 void AddGuideDialog::limitPosition()
 {
     // A horizontal guide stands at a y coordinate.
-    m_position->setRange(0, m_across->isChecked() ? ScreenMapping::ScreenHeight
-                                                  : ScreenMapping::ScreenWidth);
+    m_position->setRange(0, m_across->isChecked() ? tarvilo::ScreenHeight : tarvilo::ScreenWidth);
     nameAfterValues();
 }
 

@@ -4,6 +4,7 @@
 #include "gui/preview/Ruler.h"
 #include "gui/preview/RulerGuides.h"
 #include "gui/preview/ScreenMapping.h"
+#include "layout/Screens.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -136,7 +137,7 @@ std::int64_t GuideDragging::positionAt(QPoint global) const
     const std::int64_t along = m_orientation == Qt::Vertical ? at.x() : at.y();
     const std::int64_t zoom = m_mapping.zoom();
     const std::int64_t far =
-        m_orientation == Qt::Vertical ? ScreenMapping::ScreenWidth : ScreenMapping::ScreenHeight;
+        m_orientation == Qt::Vertical ? tarvilo::ScreenWidth : tarvilo::ScreenHeight;
     // The nearest edge between screen pixels.
     return std::min(far, floorDivided(2 * along + zoom, 2 * zoom));
 }

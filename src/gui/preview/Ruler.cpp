@@ -2,6 +2,7 @@
 #include "gui/preview/Ruler.h"
 
 #include "gui/preview/ScreenMapping.h"
+#include "layout/Screens.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -106,7 +107,7 @@ void Ruler::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const bool across = m_orientation == Qt::Horizontal;
     const int zoom = m_mapping.zoom();
-    const int length = across ? ScreenMapping::ScreenWidth : ScreenMapping::ScreenHeight;
+    const int length = across ? tarvilo::ScreenWidth : tarvilo::ScreenHeight;
     const QRect dirty = event->rect();
     const int first = std::max(0, ((across ? dirty.left() : dirty.top()) / zoom) - 1);
     const int last = std::min(length, (across ? dirty.right() : dirty.bottom()) / zoom + 1);
