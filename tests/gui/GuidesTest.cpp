@@ -191,9 +191,11 @@ void GuidesTest::rulersMarkThePointer()
     // Over the map screen, away from its controls.
     editor.moveTo(editor.at(form.Panel2, QPoint(100, 150)));
     QCOMPARE(form.rulers().pointer(), std::optional(QPoint(100, 150)));
-    // Both screens share the coordinates: the schematic screen's rulers mark the place as well.
-    QCOMPARE(editor.ruler(form.Panel3, Qt::Horizontal)->pointer(), std::optional(100));
-    QCOMPARE(editor.ruler(form.Panel3, Qt::Vertical)->pointer(), std::optional(150));
+    QCOMPARE(editor.ruler(form.Panel2, Qt::Horizontal)->pointer(), std::optional(100));
+    QCOMPARE(editor.ruler(form.Panel2, Qt::Vertical)->pointer(), std::optional(150));
+    // The other screen's rulers mark nothing.
+    QCOMPARE(editor.ruler(form.Panel3, Qt::Horizontal)->pointer(), std::optional<int>());
+    QCOMPARE(editor.ruler(form.Panel3, Qt::Vertical)->pointer(), std::optional<int>());
     QCOMPARE(editor.ruler(form.Panel2, Qt::Horizontal)->accessibleName(),
              u"Lineal oben, Kartenansicht: Zeiger bei x 100");
     QCOMPARE(editor.ruler(form.Panel2, Qt::Vertical)->accessibleName(),

@@ -3,8 +3,8 @@
 # Starts the real program with a layout file on the X display of xvfb-run, drags zoomin on the map
 # screen twice, shows the history through "&Ansicht › Verl&auf", chooses its first row, "Anfang",
 # with the mouse, and checks in the layout saved through "&Speichern" that zoomin is back where the
-# file had it; then chooses the last step again and checks the second drag's place; then ends the
-# program by "&Beenden".
+# file had it; then goes to the last step with End in the list and checks the second drag's place;
+# then ends the program by "&Beenden".
 # Usage: x11_history_test.sh TARVILO
 set -u
 tarvilo=$1
@@ -24,18 +24,19 @@ y=$((menu + 2 + 8 + 51))
 xdotool windowfocus --sync "$window"
 drag_in_steps "$x" "$y" -60 40
 drag_in_steps $((x - 60)) $((y + 40)) 12 26
+expect_saved "$folder/moved.ini" zoomin "[zoomin] x=48 y=35 cx=144 cy=100 " "dragged twice"
 
-xdotool key --delay 100 alt+a a
-# The dock stands left of the page, its list below its title; the rows are a text line high.
-row() {
-    xdotool mousemove --window "$window" 40 $((menu + 28 + $1 * 18)) click 1
-    sleep 0.3
-}
-sleep 0.5
-row 0
-expect_saved "$folder/start.ini" zoomin "[zoomin] x=48 y=35 cx=192 cy=34 " "back to the start"
 xdotool windowfocus --sync "$window"
-row 2
+xdotool key --delay 100 alt+a a
+sleep 0.5
+# The dock stands left of the page, its list below its title: the first row, "Anfang".
+xdotool mousemove --window "$window" 40 $((menu + 28)) click 1
+sleep 0.3
+expect_saved "$folder/start.ini" zoomin "[zoomin] x=48 y=35 cx=192 cy=34 " "back to the start"
+# The list keeps the keyboard after the save dialog: End goes to the last step.
+xdotool windowfocus --sync "$window"
+xdotool key End
+sleep 0.3
 expect_saved "$folder/last.ini" zoomin "[zoomin] x=48 y=35 cx=144 cy=100 " "forward to the last"
 
 end_through_menu

@@ -40,7 +40,7 @@ void ScreenRulers::setShown(bool shown)
     for (Ruler* ruler : m_rulers)
         ruler->setVisible(shown);
     if (!shown)
-        showPointer(std::nullopt);
+        showPointer(nullptr, std::nullopt);
 }
 
 bool ScreenRulers::eventFilter(QObject* watched, QEvent* event)
@@ -52,18 +52,19 @@ bool ScreenRulers::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         QWidget* screen = onScreen ? widget : widget->parentWidget();
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        showPointer(m_mapping.toScreen(screen->mapFromGlobal(global)));
+        showPointer(screen, m_mapping.toScreen(screen->mapFromGlobal(global)));
     } else if (event->type() == QEvent::Leave && onScreen) {
-        showPointer(std::nullopt);
+        showPointer(nullptr, std::nullopt);
     }
     return false;
 }
 
-void ScreenRulers::showPointer(std::optional<QPoint> pointer)
+void ScreenRulers::showPointer(const QWidget* screen, std::optional<QPoint> pointer)
 {
     m_pointer = pointer;
     for (Ruler* ruler : m_rulers) {
-        ruler->setPointer(pointer
+        const bool marked = pointer && ruler->screenPanel() == screen;
+        ruler->setPointer(marked
                               ? std::optional(ruler->orientation() == Qt::Horizontal ? pointer->x()
                                                                                      : pointer->y())
                               : std::nullopt);

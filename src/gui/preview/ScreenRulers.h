@@ -12,8 +12,7 @@ class ScreenMapping;
 class QWidget;
 
 // The rulers above and left of each screen, hidden until shown: shown, the zoom makes room for
-// them, and while the pointer is over a screen every ruler marks its place, since both screens
-// share one coordinate space.
+// them, and while the pointer is over a screen both of its rulers mark the pointer's place.
 class ScreenRulers : public QObject
 {
     Q_OBJECT
@@ -40,7 +39,7 @@ protected:
 
 private:
     void watch(QWidget* screen);
-    void showPointer(std::optional<QPoint> pointer);
+    void showPointer(const QWidget* screen, std::optional<QPoint> pointer);
 
     const ScreenMapping& m_mapping;
     PreviewZoom& m_zoom;
