@@ -11,6 +11,7 @@
 #include "gui/editing/ElementMenu.h"
 #include "gui/editing/FieldUndoKeys.h"
 #include "gui/editing/HistoryDock.h"
+#include "gui/editing/HistoryPanel.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
@@ -299,14 +300,13 @@ void TForm1::createOverview()
 
 void TForm1::createHistoryDock()
 {
-    m_historyDock = new HistoryDock(*m_history, this);
-    addDockWidget(Qt::LeftDockWidgetArea, m_historyDock);
-    m_zoom->addPanelBeside(m_historyDock);
-    connect(m_historyDock->showAction(), &QAction::toggled, this, [this](bool shown) {
-        m_historyDock->setVisible(shown);
-        m_zoom->refit();
+    m_historyPanel = new HistoryPanel(*m_history, this);
+    connect(m_historyPanel, &HistoryPanel::dockMade, this, [this](HistoryDock* dock) {
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+        m_zoom->addPanelBeside(dock);
     });
-    m_viewMenu->addAction(m_historyDock->showAction());
+    connect(m_historyPanel, &HistoryPanel::shownChanged, m_zoom, &PreviewZoom::refit);
+    m_viewMenu->addAction(m_historyPanel->showAction());
 }
 
 void TForm1::createProjects()

@@ -38,7 +38,7 @@ class ViewMenu;
 class SaveAgainAction;
 class EditorStatusBar;
 class HelpMenu;
-class HistoryDock;
+class HistoryPanel;
 class RulerGuides;
 class ScreenRulers;
 class ElementToolTips;
@@ -106,8 +106,8 @@ public:
     RulerGuides& guides() { return *m_guides; }
     ScreenRulers& rulers() { return *m_rulers; }
 
-    // "&Ansicht › Verl&auf": the history's steps, docked left of the screens.
-    HistoryDock& historyDock() { return *m_historyDock; }
+    // "&Ansicht › Verl&auf": the history's steps, docked left of the screens once shown.
+    HistoryPanel& historyPanel() { return *m_historyPanel; }
 
     // The commands on projects in "&Datei", after the others before "&Beenden".
     ProjectCommands& projects() { return *m_projects; }
@@ -237,7 +237,7 @@ private:
     FileCommands* m_files = nullptr;
     LayoutOverview* m_overview = nullptr;
     ProjectCommands* m_projects = nullptr;
-    HistoryDock* m_historyDock = nullptr;
+    HistoryPanel* m_historyPanel = nullptr;
     RulerGuides* m_guides = nullptr;
     ScreenRulers* m_rulers = nullptr;
     bool m_centred = false;

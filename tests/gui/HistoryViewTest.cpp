@@ -5,6 +5,7 @@
 #include "app/ApplicationSetup.h"
 #include "gui/Unit1.h"
 #include "gui/editing/HistoryDock.h"
+#include "gui/editing/HistoryPanel.h"
 #include "gui/editing/LayoutHistory.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/ViewMenu.h"
@@ -38,7 +39,7 @@ struct Editor : ShownWindow
         }
     }
 
-    HistoryView& view() { return form.historyDock().view(); }
+    HistoryView& view() { return form.historyPanel().dock()->view(); }
 
     int zoominLeft() { return tarvilo::CurrentRect(form.previews(), zoomin()).Left; }
 
@@ -68,30 +69,32 @@ void HistoryViewTest::hiddenUntilChosen()
 {
     Editor editor;
     TForm1& form = editor.form;
-    QAction* show = form.historyDock().showAction();
+    QAction* show = form.historyPanel().showAction();
     QVERIFY(form.viewMenu().actions().contains(show));
     QCOMPARE(show->text(), u"Verl&auf");
     QVERIFY(show->shortcut().isEmpty());
     QVERIFY(!show->isChecked());
-    QVERIFY(form.historyDock().isHidden());
+    // A window that never shows the history has no list of it.
+    QVERIFY(!form.historyPanel().dock());
+    QVERIFY(form.findChildren<HistoryView*>().isEmpty());
 
     const QSize before = form.size();
     const QSize screen = form.Panel3->size();
     show->trigger();
-    QVERIFY(form.historyDock().isVisible());
-    QVERIFY2(form.width() >= before.width() + form.historyDock().width(),
+    QVERIFY(form.historyPanel().dock()->isVisible());
+    QVERIFY2(form.width() >= before.width() + form.historyPanel().dock()->width(),
              qPrintable(QStringLiteral("%1 wide").arg(form.width())));
     QCOMPARE(form.height(), before.height());
     QCOMPARE(form.Panel3->size(), screen);
     show->trigger();
-    QVERIFY(form.historyDock().isHidden());
+    QVERIFY(form.historyPanel().dock()->isHidden());
     QCOMPARE(form.size(), before);
 }
 
 void HistoryViewTest::listsTheSteps()
 {
     Editor editor;
-    editor.form.historyDock().showAction()->trigger();
+    editor.form.historyPanel().showAction()->trigger();
     const QAbstractItemModel& model = *editor.view().model();
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.index(0, 0).data().toString(), HistoryView::startText());
@@ -126,7 +129,7 @@ void HistoryViewTest::choosingGoesThere()
     QFETCH(QString, name);
 
     Editor editor;
-    editor.form.historyDock().showAction()->trigger();
+    editor.form.historyPanel().showAction()->trigger();
     editor.chooseRow(row);
     QCOMPARE(editor.form.history().stack().index(), row);
     QCOMPARE(editor.zoominLeft(), left);
@@ -140,7 +143,7 @@ void HistoryViewTest::choosingGoesThere()
 void HistoryViewTest::greyedOutWhileHeld()
 {
     Editor editor;
-    editor.form.historyDock().showAction()->trigger();
+    editor.form.historyPanel().showAction()->trigger();
     editor.form.history().setHeld(true);
     QVERIFY(!editor.view().isEnabled());
     editor.chooseRow(0);

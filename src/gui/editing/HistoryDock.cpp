@@ -4,8 +4,6 @@
 #include "gui/editing/HistoryView.h"
 #include "gui/editing/LayoutHistory.h"
 
-#include <QAction>
-
 namespace {
 
 // Wide enough for "„schematic2“ verschieben" in the window's font.
@@ -14,8 +12,7 @@ constexpr int DockWidth = 190;
 } // namespace
 
 HistoryDock::HistoryDock(LayoutHistory& history, QWidget* parent)
-    : QDockWidget(QStringLiteral("Verlauf"), parent), m_view(history.createView(this)),
-      m_show(new QAction(QStringLiteral("Verl&auf"), this))
+    : QDockWidget(QStringLiteral("Verlauf"), parent), m_view(history.createView(this))
 {
     setObjectName(QStringLiteral("historyDock"));
     setAccessibleName(QStringLiteral("Verlauf"));
@@ -25,6 +22,4 @@ HistoryDock::HistoryDock(LayoutHistory& history, QWidget* parent)
     setFixedWidth(DockWidth);
     setWidget(m_view);
     hide();
-    m_show->setObjectName(QStringLiteral("showHistory"));
-    m_show->setCheckable(true);
 }

@@ -5,9 +5,8 @@
 
 class HistoryView;
 class LayoutHistory;
-class QAction;
 
-// The history's steps, docked beside the screens and hidden until "&Verlauf" shows it.
+// The history's steps, docked beside the screens.
 class HistoryDock : public QDockWidget
 {
     Q_OBJECT
@@ -18,10 +17,6 @@ public:
 
     HistoryView& view() const { return *m_view; }
 
-    // "Verl&auf", checked while the dock is shown.
-    QAction* showAction() const { return m_show; }
-
 private:
     HistoryView* m_view;
-    QAction* m_show;
 };
