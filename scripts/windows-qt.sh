@@ -9,8 +9,10 @@
 # The result is kept in ${XDG_CACHE_HOME:-$HOME/.cache}/tarvilo/qt-<version>-<recipe>, where
 # <recipe> is a hash of everything that decides what is built (source package, patches, options,
 # compiler); a finished folder is reused, a changed recipe builds anew. The first build takes about
-# 50 minutes on two cores and runs at low priority; its log is build.log in the cache folder.
-# Needs dpkg-dev (dpkg-source), perl and the host's qt6-base-dev-tools; installs nothing itself.
+# 45 minutes on two idle cores, hours on a busy machine, as it runs at low priority; its log is
+# build.log in the cache folder.
+# Needs patch, perl (Qt's header tool), the MinGW-w64 compilers and the host's Qt (qt6-base-dev,
+# qt6-base-dev-tools); installs nothing itself.
 set -euo pipefail
 
 version=6.4.2
@@ -88,7 +90,7 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-echo "Building Qt $version for Windows into $prefix (about 50 minutes on two cores; log: $prefix.log)" >&2
+echo "Building Qt $version for Windows into $prefix (about 45 minutes on two idle cores, more on a busy machine; log: $prefix.log)" >&2
 work=$cache/qt-$version-$recipe.work
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
