@@ -1,7 +1,8 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of Tarvilo for 64-bit Windows, made by scripts/windows-package.sh:
-;   makensis -DVERSION=0.1.1 -DSTAGE=FOLDER -DOUTFILE=SETUP.exe [-DEDITOR] setup.nsi
-; FOLDER holds the files to install; EDITOR says that tarvilo.exe is among them.
+;   makensis -DVERSION=0.1.1 -DSTAGE=FOLDER -DOUTFILE=SETUP.exe [-DEDITOR] [-DICON=ICO] setup.nsi
+; FOLDER holds the files to install; EDITOR says that tarvilo.exe is among them; ICON is the
+; icon of the installer and the uninstaller (else NSIS's own).
 ; It installs for the current user, without administrator rights, unless /ALLUSERS is given or
 ; chosen on its first page: then it asks Windows for the rights and installs for everyone.
 ; /S installs silently, and so does the uninstaller remove. It registers no file type.
@@ -26,11 +27,15 @@ BrandingText "Tarvilo ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
 
-; "1" when installing, or when the found installation is, for all users.
+; "1" when this run installs for all users, or removes the installation for all users.
 Var AllUsers
 Var ModePage.AllUsers
 
 !define MUI_ABORTWARNING
+!ifdef ICON
+    !define MUI_ICON "${ICON}"
+    !define MUI_UNICON "${ICON}"
+!endif
 Page custom ModePageShow ModePageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -53,8 +58,9 @@ VIAddVersionKey /LANG=${LANG_GERMAN} LegalCopyright "© 2026 ${PUBLISHER}, GPL-3
     ${COMMAND} "${PREFIX}Lizenzhinweise.txt"
 !ifdef EDITOR
     ${COMMAND} "${PREFIX}tarvilo.exe"
-    ${COMMAND} "${PREFIX}Qt-LGPL-3.txt"
+    ${COMMAND} "${PREFIX}LGPL-3.txt"
     ${COMMAND} "${PREFIX}Qt-Urheber.txt"
+    ${COMMAND} "${PREFIX}Schriften-Urheber.txt"
 !endif
 !macroend
 
@@ -195,6 +201,17 @@ Function un.onInit
 FunctionEnd
 
 Section Uninstall
+!ifdef EDITOR
+    ; A running program cannot be deleted; then nothing is removed.
+    ClearErrors
+    Delete "$INSTDIR\tarvilo.exe"
+    ${If} ${Errors}
+        MessageBox MB_ICONSTOP|MB_OK \
+            "Tarvilo läuft noch. Bitte beenden Sie es und entfernen Sie es dann noch einmal." \
+            /SD IDOK
+        Abort
+    ${EndIf}
+!endif
     !insertmacro TarviloFiles Delete "$INSTDIR\"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"

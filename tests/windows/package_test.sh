@@ -77,7 +77,7 @@ done
 editor=false
 if [ -f "$unpacked/tarvilo.exe" ]; then
     editor=true
-    for file in Qt-LGPL-3.txt Qt-Urheber.txt; do
+    for file in LGPL-3.txt Qt-Urheber.txt Schriften-Urheber.txt; do
         [ -s "$unpacked/$file" ] || fail "the zip has tarvilo.exe but lacks $file"
     done
 fi
