@@ -5,7 +5,7 @@
 // overlays or views. Tarvilo's start-up cannot come closer to the yardstick than this.
 
 #include "app/ApplicationSetup.h"
-#include "gui/form/Pictures.h"
+#include "gui/form/BuiltInPictures.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/form/SkinFonts.h"
 #include "widgets/PixelPicture.h"

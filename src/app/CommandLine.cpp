@@ -97,10 +97,12 @@ Options::Options()
                               "<Ordner> (wie „zoomin.png“), wie „Bilder aus Ordner …“."),
                QStringLiteral("Ordner")),
       mapPicture(QStringLiteral("map-picture"),
-                 QStringLiteral("Zeigt das Bild <Datei> unter der Kartenansicht."),
+                 QStringLiteral("Zeigt das Bild <Datei> unter der %1.")
+                     .arg(QString::fromUtf8(tarvilo::ScreenName(tarvilo::Screen::Map))),
                  QStringLiteral("Datei")),
       schematicPicture(QStringLiteral("schematic-picture"),
-                       QStringLiteral("Zeigt das Bild <Datei> unter der Schemaansicht."),
+                       QStringLiteral("Zeigt das Bild <Datei> unter der %1.")
+                           .arg(QString::fromUtf8(tarvilo::ScreenName(tarvilo::Screen::Schematic))),
                        QStringLiteral("Datei")),
       outlines(QStringLiteral("outlines"),
                QStringLiteral("Zeichnet die Elemente nur als Rahmen, wie „Elemente nur als "

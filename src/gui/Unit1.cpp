@@ -16,9 +16,9 @@
 #include "gui/files/SaveAgainAction.h"
 #include "gui/form/AccessibleNames.h"
 #include "gui/form/BevelPanel.h"
+#include "gui/form/BuiltInPictures.h"
 #include "gui/form/CaptionLabel.h"
 #include "gui/form/Notebook.h"
-#include "gui/form/Pictures.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/form/ProgramTitle.h"
 #include "gui/form/PushButton.h"
@@ -86,12 +86,6 @@ Control* placed(const char* name, const QRect& rect, Arguments&&... arguments)
     return control;
 }
 
-QString screenName(tarvilo::Screen screen)
-{
-    const std::string_view name = tarvilo::ScreenName(screen);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect,
                      const QString& accessibleName)
 {
@@ -107,7 +101,8 @@ QWidget* screenPanel(QWidget* page, const char* name, const QRect& rect,
 
 PixelPicture* background(QWidget* screen, const char* name, QStringView picture, QPoint position)
 {
-    auto* image = placed<PixelPicture>(name, QRect(position, QSize(240, 320)), screen);
+    auto* image = placed<PixelPicture>(
+        name, QRect(position, QSize(tarvilo::ScreenWidth, tarvilo::ScreenHeight)), screen);
     image->setAccessibleName(QStringLiteral("Hintergrund der ") + screen->accessibleName());
     image->setPicture(Picture(picture));
     // A press on the picture is one on the screen, where it may start a selecting frame.
@@ -309,8 +304,7 @@ void TForm1::createPictures()
     m_warnings->setFurtherFindings(
         [this](std::size_t index) { return PictureSizeFinding(*m_pictures, *m_previews, index); });
     m_toolTips->addLine([this](const tarvilo::TSkinElement& element) {
-        return PictureLine(*m_pictures,
-                           static_cast<std::size_t>(&element - tarvilo::SkinElements.data()));
+        return PictureLine(*m_pictures, tarvilo::ElementIndex(element));
     });
     connect(shown, &PicturesOnPreviews::shown, m_warnings, &LayoutWarnings::evaluate);
     connect(shown, &PicturesOnPreviews::shown, m_toolTips, &ElementToolTips::updateAll);
@@ -368,10 +362,11 @@ void TForm1::createEditingColumn(QWidget* page)
 
 void TForm1::createScreens(QWidget* page)
 {
-    Panel3 =
-        screenPanel(page, "Panel3", QRect(10, 7, 244, 324), screenName(tarvilo::Screen::Schematic));
+    Panel3 = screenPanel(page, "Panel3", QRect(10, 7, 244, 324),
+                         QString::fromUtf8(tarvilo::ScreenName(tarvilo::Screen::Schematic)));
     Image1 = background(Panel3, "Image1", u"schematic_background", QPoint(0, 1));
-    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324), screenName(tarvilo::Screen::Map));
+    Panel2 = screenPanel(page, "Panel2", QRect(391, 8, 244, 324),
+                         QString::fromUtf8(tarvilo::ScreenName(tarvilo::Screen::Map)));
     Image2 = background(Panel2, "Image2", u"map_background", QPoint(-1, 1));
 
     // Above the background pictures, in each screen's stacking order.

@@ -20,19 +20,8 @@ static_assert(
     }(),
     "ArrangeInfo looks a command up by its value");
 
-struct GroupInfo
-{
-    std::size_t minimumCount;
-    std::string_view undoVerb;
-};
-
 // By ArrangeGroup.
-constexpr std::array<GroupInfo, 3> Groups{{{2, "ausrichten"}, {3, "verteilen"}, {2, "angleichen"}}};
-
-const GroupInfo& groupOf(ArrangeCommand command)
-{
-    return Groups[static_cast<std::size_t>(ArrangeInfo(command).group)];
-}
+constexpr std::array<std::size_t, 3> MinimumCounts{2, 3, 2};
 
 // One direction of a rectangle: the member holding its low edge and the one holding its extent.
 struct Axis
@@ -131,12 +120,7 @@ std::vector<TElementRect> sizedLike(std::span<const TElementRect> rects, const T
 
 std::size_t ArrangeMinimumCount(ArrangeCommand command)
 {
-    return groupOf(command).minimumCount;
-}
-
-std::string ArrangeUndoText(ArrangeCommand command, std::size_t count)
-{
-    return std::to_string(count).append(" Elemente ").append(groupOf(command).undoVerb);
+    return MinimumCounts[static_cast<std::size_t>(ArrangeInfo(command).group)];
 }
 
 std::vector<TElementRect> Arrange(ArrangeCommand command, std::span<const TElementRect> rects,

@@ -27,7 +27,7 @@ enum class ArrangeCommand {
     SameSize,
 };
 
-// The kinds of command, which decide how many elements they need and how their undo step reads.
+// The kinds of command, which decide how many elements they need and how their step is named.
 enum class ArrangeGroup { Align, Distribute, MatchSize };
 
 struct ArrangeCommandInfo
@@ -60,10 +60,6 @@ constexpr const ArrangeCommandInfo& ArrangeInfo(ArrangeCommand command)
 
 // The fewest rectangles the command acts on: 3 to distribute, else 2.
 std::size_t ArrangeMinimumCount(ArrangeCommand command);
-
-// The name of the undo step that applies the command to count elements, e.g. "3 Elemente
-// ausrichten".
-std::string ArrangeUndoText(ArrangeCommand command, std::size_t count);
 
 // The rectangles after the command, in the order given; unchanged when there are fewer than
 // ArrangeMinimumCount, or for a size command when active is no index of rects.

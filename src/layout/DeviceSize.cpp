@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeviceSize.h"
 
+#include "Screens.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -9,7 +11,6 @@ namespace tarvilo {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
-constexpr double ScreenDiagonalPixels = 400.0; // of 240 × 320
 
 // The value in whole tenths, halves rounded away from zero.
 long long tenths(double value)
@@ -27,7 +28,7 @@ double rounded(double value)
 
 double MillimetresPerPixel(double diagonal)
 {
-    return diagonal * MillimetresPerInch / ScreenDiagonalPixels;
+    return diagonal * MillimetresPerInch / ScreenDiagonal;
 }
 
 std::string OneDecimalText(double value)

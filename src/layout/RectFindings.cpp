@@ -12,9 +12,6 @@
 namespace tarvilo {
 namespace {
 
-constexpr std::int64_t ScreenWidth = 240;
-constexpr std::int64_t ScreenHeight = 320;
-
 // A rectangle's edges, wide enough that no sum of two 32-bit fields overflows.
 struct Edges
 {
@@ -48,7 +45,8 @@ std::optional<std::string> offScreen(const TSkinElement& element, const TElement
     const Edges edges(rect);
     if (edges.right > 0 && edges.bottom > 0 && edges.left < ScreenWidth && edges.top < ScreenHeight)
         return std::nullopt;
-    return bracketed(element) + " liegt ganz außerhalb des Bildschirms (240 × 320).";
+    return bracketed(element) + " liegt ganz außerhalb des Bildschirms (" +
+           std::to_string(ScreenWidth) + " × " + std::to_string(ScreenHeight) + ").";
 }
 
 std::optional<std::string> beyondScreen(const TSkinElement& element, const TElementRect& rect)
@@ -63,8 +61,8 @@ std::optional<std::string> beyondScreen(const TSkinElement& element, const TElem
     };
     side(-edges.left, "links");
     side(-edges.top, "oben");
-    side(edges.right - std::max(ScreenWidth, standard.right), "rechts");
-    side(edges.bottom - std::max(ScreenHeight, standard.bottom), "unten");
+    side(edges.right - std::max<std::int64_t>(ScreenWidth, standard.right), "rechts");
+    side(edges.bottom - std::max<std::int64_t>(ScreenHeight, standard.bottom), "unten");
     if (sides.empty())
         return std::nullopt;
     return bracketed(element) + " ragt über den Bildschirmrand hinaus (" + sides + " Pixel).";
@@ -79,9 +77,9 @@ bool overlapOnScreen(const TElementRect& a, const TElementRect& b)
     const Edges ea(a);
     const Edges eb(b);
     return std::max({ea.left, eb.left, std::int64_t{0}}) <
-               std::min({ea.right, eb.right, ScreenWidth}) &&
+               std::min<std::int64_t>({ea.right, eb.right, ScreenWidth}) &&
            std::max({ea.top, eb.top, std::int64_t{0}}) <
-               std::min({ea.bottom, eb.bottom, ScreenHeight});
+               std::min<std::int64_t>({ea.bottom, eb.bottom, ScreenHeight});
 }
 
 // Where both elements are shown, in the words of the overlap finding; empty where nowhere.
@@ -144,8 +142,7 @@ FindingsByElement(const ControlRects& controls, std::optional<double> diagonal)
     for (const auto& finding : CheckElementRects(controls, diagonal)) {
         for (const auto* element : {finding.element, finding.other}) {
             if (element)
-                byElement[static_cast<std::size_t>(element - SkinElements.data())].push_back(
-                    finding.text);
+                byElement[ElementIndex(*element)].push_back(finding.text);
         }
     }
     return byElement;

@@ -13,7 +13,12 @@
 namespace tarvilo {
 namespace {
 
-constexpr std::array<std::string_view, 5> Header{"Element", "Breite", "Höhe", "X", "Y"};
+// "Element", then the rectangle's fields.
+constexpr std::array<std::string_view, 5> Header = [] {
+    std::array<std::string_view, 5> header{"Element"};
+    std::ranges::copy(RectFieldNames, header.begin() + 1);
+    return header;
+}();
 
 bool blank(char c)
 {
@@ -77,6 +82,15 @@ std::vector<std::string> fields(std::string_view line)
     return texts;
 }
 
+// "Element, Breite, Höhe, X und Y".
+std::string headerInWords()
+{
+    std::string words(Header.front());
+    for (std::size_t i = 1; i < Header.size(); ++i)
+        words.append(i + 1 < Header.size() ? ", " : " und ").append(Header[i]);
+    return words;
+}
+
 // Which column of Header each field of a line is, where the line is a header: one of its fields
 // is "Element".
 using Columns = std::array<std::size_t, Header.size()>;
@@ -91,8 +105,8 @@ std::optional<std::variant<Columns, std::string>> header(const std::vector<std::
         const auto known = std::ranges::find_if(
             Header, [&](std::string_view name) { return is(parts[field], name); });
         if (known == Header.end())
-            return "unbekannte Spalte " + QuotedText(parts[field]) +
-                   " (bekannt sind Element, Breite, Höhe, X und Y)";
+            return "unbekannte Spalte " + QuotedText(parts[field]) + " (bekannt sind " +
+                   headerInWords() + ")";
         std::size_t& column = columns[std::size_t(known - Header.begin())];
         if (column != parts.size())
             return "die Spalte " + QuotedText(*known) + " steht zweimal da";
@@ -110,7 +124,7 @@ std::variant<RectRow, std::string> row(const std::vector<std::string>& parts,
                                        const Columns& columns)
 {
     if (parts.size() != Header.size())
-        return "erwartet Element, Breite, Höhe, X und Y, gefunden " + std::to_string(parts.size()) +
+        return "erwartet " + headerInWords() + ", gefunden " + std::to_string(parts.size()) +
                " Felder";
     const std::string& name = parts[columns[0]];
     const TSkinElement* element = FindBySectionName(name);

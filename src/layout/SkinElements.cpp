@@ -59,11 +59,6 @@ static_assert(std::ranges::count_if(Catalogue, &TSkinElement::Stored) == StoredE
 // Where the two controls that stand for no element are placed: the bottom bar right of "info".
 constexpr TElementRect BottomBarRect{151, 20, 89, 301};
 
-std::size_t rowIndex(const TSkinElement& element)
-{
-    return static_cast<std::size_t>(&element - SkinElements.data());
-}
-
 struct ControlLists
 {
     std::array<std::array<PreviewControl, 2>, SkinElementCount> controls{};
@@ -127,7 +122,7 @@ const TSkinElement* FindByControl(PreviewControl control)
 
 std::span<const PreviewControl> ElementControls(const TSkinElement& element)
 {
-    const auto row = rowIndex(element);
+    const auto row = ElementIndex(element);
     return {controlLists().controls[row].data(), controlLists().counts[row]};
 }
 

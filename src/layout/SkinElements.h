@@ -33,6 +33,12 @@ inline constexpr std::size_t StoredElementCount = 19;
 // The catalogue, in catalogue order.
 extern const std::array<TSkinElement, SkinElementCount> SkinElements;
 
+// The element's index in the catalogue; element must be a row of SkinElements.
+inline std::size_t ElementIndex(const TSkinElement& element)
+{
+    return static_cast<std::size_t>(&element - SkinElements.data());
+}
+
 // The stored elements in file order: the order in which the layout file is read and written.
 const std::array<const TSkinElement*, StoredElementCount>& FileOrder();
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace tarvilo {
 
@@ -16,5 +18,8 @@ struct TElementRect
 
     friend bool operator==(const TElementRect&, const TElementRect&) = default;
 };
+
+// The names of the rectangle's fields, in its order, as tables and messages show them (UTF-8).
+inline constexpr std::array<std::string_view, 4> RectFieldNames{"Breite", "Höhe", "X", "Y"};
 
 } // namespace tarvilo

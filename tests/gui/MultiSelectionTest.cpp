@@ -8,6 +8,7 @@
 #include "gui/editing/LayoutHistory.h"
 #include "gui/editing/PreviewContextMenu.h"
 #include "gui/editing/SelectionCommands.h"
+#include "gui/editing/StepNames.h"
 #include "gui/form/CaptionLabel.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/preview/SelectionHandle.h"
@@ -275,6 +276,7 @@ private slots:
     void arrange_data();
     void arrange();
     void arrangeNeedsEnough();
+    void arrangeStepNames();
     void contextMenu_data();
     void contextMenu();
     void contextMenuCommands();
@@ -691,6 +693,21 @@ void MultiSelectionTest::arrangeNeedsEnough()
     const int steps = editor.steps();
     editor.arrangeAction(ArrangeCommand::AlignLeft)->trigger();
     QCOMPARE(editor.steps(), steps);
+}
+
+void MultiSelectionTest::arrangeStepNames()
+{
+    const QStringList expected{
+        "3 Elemente ausrichten", "3 Elemente ausrichten", "3 Elemente ausrichten",
+        "3 Elemente ausrichten", "3 Elemente ausrichten", "3 Elemente ausrichten",
+        "3 Elemente verteilen",  "3 Elemente verteilen",  "3 Elemente angleichen",
+        "3 Elemente angleichen", "3 Elemente angleichen"};
+    QCOMPARE(tarvilo::ArrangeCommands.size(), std::size_t(expected.size()));
+    for (std::size_t i = 0; i < tarvilo::ArrangeCommands.size(); ++i)
+        QCOMPARE(ArrangeStep(tarvilo::ArrangeCommands[i].group, 3),
+                 expected[static_cast<qsizetype>(i)]);
+    QCOMPARE(ArrangeStep(tarvilo::ArrangeGroup::MatchSize, 20),
+             QStringLiteral("20 Elemente angleichen"));
 }
 
 void MultiSelectionTest::contextMenu_data()

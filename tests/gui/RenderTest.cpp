@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/RenderPreviews.h"
 #include "gui/Unit1.h"
-#include "gui/form/Pictures.h"
+#include "gui/form/BuiltInPictures.h"
 #include "gui/form/PreviewControls.h"
 #include "layout/LayoutFile.h"
 #include "layout/ProjectFile.h"

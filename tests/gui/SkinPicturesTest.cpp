@@ -185,6 +185,10 @@ private slots:
     void unreadablePicturesShownAndNothingElseChanged();
     void reloadReadsEveryPictureAgain();
     void reloadReadsPictureNotFoundBefore();
+    void replacedScreenPictureEndsFitNotice();
+    void countFollowsEveryPictureGivenOrTaken();
+    void folderWithoutElementFilesNamedAsSuch();
+    void corruptPictureToldOncePerVersion();
     void pictureComesBack_data();
     void pictureComesBack();
     void renderedWithPictures();
@@ -562,7 +566,7 @@ void SkinPicturesTest::loadsFolders_data()
     QTest::addColumn<QStringList>("files"); // "-" before a name: a file that is no picture
     QTest::addColumn<int>("others");        // further files of other names
     QTest::addColumn<QStringList>("shown"); // zoomin's and route's file, empty for none
-    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("report");    // {dir}: the folder
     QTest::addColumn<QString>("error");
 
     QTest::newRow("name and case")
@@ -573,12 +577,13 @@ void SkinPicturesTest::loadsFolders_data()
         << QStringList{"zoomin.bmp", "zoomin.png"} << 0 << QStringList{"zoomin.png", ""}
         << "1 von 20 Elementen mit Bild; zoomin: „zoomin.png“ statt „zoomin.bmp“"
         << "";
-    QTest::newRow("one unreadable") << QStringList{"-zoomin.png", "route.png"} << 0
-                                    << QStringList{"", "route.png"} << "1 von 20 Elementen mit Bild"
-                                    << "zoomin.png“: kein Bild";
+    QTest::newRow("one unreadable")
+        << QStringList{"-zoomin.png", "route.png"} << 0 << QStringList{"", "route.png"}
+        << "1 von 20 Elementen mit Bild; „{dir}/zoomin.png“: kein Bild in einem bekannten Format"
+        << "zoomin.png“: kein Bild";
     QTest::newRow("none matching")
         << QStringList{"zoom.png", "notes.txt"} << 0 << QStringList{"", ""} << ""
-        << "kein Bild mit dem Namen eines Elements";
+        << "keine Datei darin heißt wie ein Element";
     QTest::newRow("among 10,000 other files")
         << QStringList{"zoomin.png"} << 10000 << QStringList{"zoomin.png", ""}
         << "1 von 20 Elementen mit Bild"
@@ -594,6 +599,7 @@ void SkinPicturesTest::loadsFolders()
     QFETCH(QString, error);
 
     QTemporaryDir folder;
+    report.replace(QStringLiteral("{dir}"), folder.path());
     for (QString file : files) {
         const bool bad = file.startsWith(u'-');
         file.remove(0, bad ? 1 : 0);
@@ -620,7 +626,7 @@ void SkinPicturesTest::loadsFolders()
         const PictureFile* picture = pictures.elementPicture(index);
         return picture && picture->isRead() ? FileNameOf(picture->path) : QString();
     };
-    if (error.contains(u"kein Bild mit")) {
+    if (error.contains(u"keine Datei darin")) {
         // Nothing to show: the pictures stay as they were.
         QCOMPARE(fileOf(Route), QStringLiteral("before.png"));
         return;
@@ -787,6 +793,9 @@ void SkinPicturesTest::refusesLandscapeScreenPicture()
                         .arg(path));
     QVERIFY(!form.skinPictures().screenPicture(tarvilo::Screen::Schematic)->isRead());
     QCOMPARE(form.Image1->picture(), before);
+    // The screen's tooltip keeps saying why, as long as the picture stays chosen.
+    QVERIFY2(form.Panel3->toolTip().endsWith(QStringLiteral("\nBild ") + error),
+             qPrintable(form.Panel3->toolTip()));
 }
 
 void SkinPicturesTest::outlinesLetScreenPictureShow()
@@ -1136,6 +1145,131 @@ void SkinPicturesTest::reloadReadsPictureNotFoundBefore()
     const PictureFile* read = form.skinPictures().screenPicture(tarvilo::Screen::Map);
     QVERIFY(read && read->isRead());
     QCOMPARE(read->image.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// The notice of a fitted screen picture holds only while that picture is under the screen.
+void SkinPicturesTest::replacedScreenPictureEndsFitNotice()
+{
+    TForm1 form;
+    PictureCommands& commands = form.pictureCommands();
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("fitted.png"), png(PatternPicture(QSize(300, 400)))));
+    QVERIFY(writeFile(folder.filePath("reduced.png"), png(PatternPicture(QSize(480, 640)))));
+
+    commands.openScreenPicture(tarvilo::Screen::Schematic, folder.filePath("fitted.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    QCOMPARE(form.editorStatusBar().noticeText(),
+             QStringLiteral("Bild 300 × 400 px, auf 240 × 320 eingepasst"));
+    commands.openScreenPicture(tarvilo::Screen::Schematic, folder.filePath("reduced.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    QCOMPARE(form.editorStatusBar().noticeText(), QString());
+
+    commands.openScreenPicture(tarvilo::Screen::Map, folder.filePath("fitted.png"));
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    form.picturesMenu().removeMapPicture->trigger();
+    QCOMPARE(form.editorStatusBar().noticeText(), QString());
+}
+
+// "9 von 20 Elementen mit Bild" follows a picture dropped onto a tenth element and one taken away.
+void SkinPicturesTest::countFollowsEveryPictureGivenOrTaken()
+{
+    TForm1 form;
+    const EditorStatusBar& bar = form.editorStatusBar();
+    QTemporaryDir nine;
+    for (std::size_t i = 0; i < 9; ++i)
+        QVERIFY(writeFile(nine.filePath(QString::fromLatin1(tarvilo::SkinElements[i].Section) +
+                                        QStringLiteral(".png")),
+                          png(PatternPicture(QSize(8, 8)))));
+    QVERIFY(!QFile::exists(nine.filePath("menu.png")));
+    form.pictureCommands().openFolder(nine.path());
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    QCOMPARE(bar.noticeText(), QStringLiteral("9 von 20 Elementen mit Bild"));
+
+    QTemporaryDir other;
+    QVERIFY(writeFile(other.filePath("knopf.png"), png(PatternPicture(QSize(8, 8)))));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(other.filePath("knopf.png"))});
+    QWidget* menu = form.previews().widget(PreviewControl::btn_menu);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(menu, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(menu, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(form.skinPictures().waitUntilRead(), QStringList());
+    QCOMPARE(bar.noticeText(), QStringLiteral("10 von 20 Elementen mit Bild"));
+
+    form.btn_routeClick(PreviewControl::btn_route);
+    form.pictureCommands().removePicture->trigger();
+    QCOMPARE(bar.noticeText(), QStringLiteral("9 von 20 Elementen mit Bild"));
+}
+
+// A folder in which no file is named after an element holds no unreadable picture.
+void SkinPicturesTest::folderWithoutElementFilesNamedAsSuch()
+{
+    ShownWindow shown;
+    QTemporaryDir none;
+    QVERIFY(writeFile(none.filePath("Foto.png"), png(PatternPicture(QSize(8, 8)))));
+    QString heading;
+    QString cause;
+    ModalAnswer<QMessageBox> box([&](QMessageBox& message) {
+        heading = message.text();
+        cause = message.informativeText();
+        message.accept();
+    });
+    shown.form.pictureCommands().openFolder(none.path());
+    QTRY_VERIFY(box.given());
+    QCOMPARE(heading, QStringLiteral("Aus dem Ordner kommt kein Bild."));
+    QCOMPARE(cause, QStringLiteral("Ordner „%1“: keine Datei darin heißt wie ein Element, etwa "
+                                   "„route.png“, „zoomin.png“ oder „schematic.png“")
+                        .arg(none.path()));
+}
+
+// The error box tells of a corrupt picture once for each version of its file; the status bar and
+// the element's tooltip tell it at every reading.
+void SkinPicturesTest::corruptPictureToldOncePerVersion()
+{
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    EditorStatusBar& bar = form.editorStatusBar();
+    QTemporaryDir folder;
+    const QString corrupt = folder.filePath("corrupt.png");
+    const QByteArray whole = png(PatternPicture(QSize(20, 20)));
+    QVERIFY(writeFile(corrupt, whole.left(60)));
+    int boxes = 0;
+    const auto count = [&boxes](QMessageBox& message) {
+        ++boxes;
+        message.accept();
+    };
+    const auto toldInBar = [&bar, &corrupt] {
+        return bar.noticeText().contains(QStringLiteral("„%1“: beschädigt").arg(corrupt));
+    };
+    BiControl* control = form.previews().widget(PreviewControl::btn_zoomin);
+    {
+        ModalAnswer<QMessageBox> box(count);
+        form.pictureCommands().assignTo(Zoomin, corrupt);
+        QTRY_VERIFY(box.given());
+    }
+    QVERIFY2(toldInBar(), qPrintable(bar.noticeText()));
+    QVERIFY2(control->toolTip().contains(QStringLiteral("\nBild „%1“: beschädigt").arg(corrupt)),
+             qPrintable(control->toolTip()));
+    for (int again = 0; again < 2; ++again) {
+        ModalAnswer<QMessageBox> box(count);
+        bar.showNotice({});
+        form.picturesMenu().reload->trigger();
+        // The box would come in the same breath as the status bar's line.
+        QTRY_VERIFY2(toldInBar(), qPrintable(bar.noticeText()));
+        QTest::qWait(50);
+        QVERIFY(!box.given());
+        QVERIFY(control->toolTip().contains(QStringLiteral("Bild „%1“").arg(corrupt)));
+    }
+    // Another version of the file, still corrupt.
+    QVERIFY(writeFile(corrupt, whole.left(70)));
+    {
+        ModalAnswer<QMessageBox> box(count);
+        form.picturesMenu().reload->trigger();
+        QTRY_VERIFY(box.given());
+    }
+    QCOMPARE(boxes, 2);
 }
 
 void SkinPicturesTest::pictureComesBack_data()

@@ -61,7 +61,7 @@ void ToolTipTest::elements()
     TForm1 form;
     const tarvilo::TSkinElement& element = *tarvilo::FindByControl(control);
     tarvilo::ApplyRect(form.previews(), element, rect);
-    const auto index = static_cast<std::size_t>(&element - tarvilo::SkinElements.data());
+    const std::size_t index = tarvilo::ElementIndex(element);
     const QAction* entry = form.editing().menu().elementAction(index);
     QVERIFY(form.editing().menu().toolTipsVisible());
     QCOMPARE(entry->toolTip(), expected);

@@ -26,7 +26,7 @@ using Moves = QList<std::pair<PreviewControl, TElementRect>>;
 
 std::size_t indexOf(const char* section)
 {
-    return static_cast<std::size_t>(tarvilo::FindBySection(section) - tarvilo::SkinElements.data());
+    return tarvilo::ElementIndex(*tarvilo::FindBySection(section));
 }
 
 LayoutOverlay* overlayOver(TForm1& form, const QWidget* screen)

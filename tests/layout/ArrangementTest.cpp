@@ -185,33 +185,30 @@ TEST(Arrangement, TooFewRectsStayAsTheyAre)
     }
 }
 
-TEST(Arrangement, MenuTextsMinimumsAndUndoSteps)
+TEST(Arrangement, MenuTextsAndMinimums)
 {
     struct Row
     {
         std::string_view text;
         std::size_t minimum;
-        std::string undo;
     };
     const std::vector<Row> expected{
-        {"&Linke Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"Horizontal &zentrieren", 2, "3 Elemente ausrichten"},
-        {"&Rechte Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"&Obere Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"&Vertikal zentrieren", 2, "3 Elemente ausrichten"},
-        {"&Untere Kanten ausrichten", 2, "3 Elemente ausrichten"},
-        {"&Horizontal verteilen", 3, "3 Elemente verteilen"},
-        {"Vertikal ver&teilen", 3, "3 Elemente verteilen"},
-        {"Gleiche &Breite", 2, "3 Elemente angleichen"},
-        {"Gleiche H&öhe", 2, "3 Elemente angleichen"},
-        {"Gleiche &Größe", 2, "3 Elemente angleichen"},
+        {"&Linke Kanten ausrichten", 2},
+        {"Horizontal &zentrieren", 2},
+        {"&Rechte Kanten ausrichten", 2},
+        {"&Obere Kanten ausrichten", 2},
+        {"&Vertikal zentrieren", 2},
+        {"&Untere Kanten ausrichten", 2},
+        {"&Horizontal verteilen", 3},
+        {"Vertikal ver&teilen", 3},
+        {"Gleiche &Breite", 2},
+        {"Gleiche H&öhe", 2},
+        {"Gleiche &Größe", 2},
     };
     ASSERT_EQ(ArrangeCommands.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const ArrangeCommand command = ArrangeCommands[i].command;
         EXPECT_EQ(ArrangeInfo(command).menuText, expected[i].text);
         EXPECT_EQ(ArrangeMinimumCount(command), expected[i].minimum) << expected[i].text;
-        EXPECT_EQ(ArrangeUndoText(command, 3), expected[i].undo);
     }
-    EXPECT_EQ(ArrangeUndoText(ArrangeCommand::SameSize, 20), "20 Elemente angleichen");
 }

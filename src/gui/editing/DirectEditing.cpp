@@ -45,12 +45,12 @@ DirectEditing::DirectEditing(PreviewControls& previews, ElementSelection& select
     connect(m_gesture, &PreviewGesture::activeChanged, this, &DirectEditing::gestureActiveChanged);
     connect(m_gesture, &PreviewGesture::groupFinished, this,
             [this](const std::vector<ElementEdit>& edits) {
-                emit elementsEdited(edits, Edit::Gesture);
+                emit elementsEdited(edits, EditKind::Gesture);
             });
     connect(m_gesture, &PreviewGesture::finished, this,
             [this](const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
                    const tarvilo::TElementRect& after) {
-                emit elementEdited(element, before, after, Edit::Gesture);
+                emit elementEdited(element, before, after, EditKind::Gesture);
             });
 
     connect(m_menu, &ElementMenu::elementChosen, this, &DirectEditing::select);
@@ -70,7 +70,8 @@ void DirectEditing::step(int places)
     const tarvilo::TSkinElement* element = m_selection.active();
     // Without a selection, one place on from just before the first, or back from the first.
     const std::ptrdiff_t current =
-        element ? element - tarvilo::SkinElements.data() : (places > 0 ? -1 : 0);
+        element ? static_cast<std::ptrdiff_t>(tarvilo::ElementIndex(*element))
+                : (places > 0 ? -1 : 0);
     const std::ptrdiff_t next = ((current + places) % count + count) % count;
     select(tarvilo::SkinElements[static_cast<std::size_t>(next)]);
 }
@@ -98,9 +99,9 @@ void DirectEditing::nudge(int dx, int dy)
     }
     emit rectShown(std::ranges::find(edits, active, &ElementEdit::element)->after);
     if (edits.size() == 1)
-        emit elementEdited(*active, edits.front().before, edits.front().after, Edit::Nudge);
+        emit elementEdited(*active, edits.front().before, edits.front().after, EditKind::Nudge);
     else
-        emit elementsEdited(edits, Edit::Nudge);
+        emit elementsEdited(edits, EditKind::Nudge);
 }
 
 void DirectEditing::endGesture()

@@ -53,9 +53,6 @@ public:
     // Ends a drag or resize in progress where it stands, as a release there would.
     void endGesture();
 
-    // How an element was edited: by a drag or resize with the mouse, or by a nudge.
-    enum class Edit { Gesture, Nudge };
-
 signals:
     // The control is to be selected as a click on it selects it.
     void selectRequested(tarvilo::PreviewControl control);
@@ -67,12 +64,12 @@ signals:
     // element's controls already hold after. A cancelled gesture, or one that ends where it
     // began, sends nothing.
     void elementEdited(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
-                       const tarvilo::TElementRect& after, DirectEditing::Edit edit);
+                       const tarvilo::TElementRect& after, EditKind edit);
 
     // A finished drag or nudge of several selected elements changed them as edits tells, each
     // element's controls already holding its rectangle after; edits lists every element moved,
     // also one that saturated where it stood.
-    void elementsEdited(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit);
+    void elementsEdited(const std::vector<ElementEdit>& edits, EditKind edit);
 
     // A drag or resize has taken an element under the mouse (active) or let it go.
     void gestureActiveChanged(bool active);

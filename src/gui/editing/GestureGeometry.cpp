@@ -3,6 +3,7 @@
 
 #include "gui/preview/ScreenMapping.h"
 #include "layout/SaturatedInt32.h"
+#include "layout/Screens.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -124,10 +125,10 @@ GestureStep gestureStep(const tarvilo::TElementRect& start, Qt::Edges edges, QPo
     }
     const Span x =
         resized(start.Left, std::max(start.Width, 1), edges & Qt::LeftEdge, edges & Qt::RightEdge,
-                delta.x(), ScreenMapping::ScreenWidth, snap ? &snap->vertical : nullptr);
+                delta.x(), tarvilo::ScreenWidth, snap ? &snap->vertical : nullptr);
     const Span y =
         resized(start.Top, std::max(start.Height, 1), edges & Qt::TopEdge, edges & Qt::BottomEdge,
-                delta.y(), ScreenMapping::ScreenHeight, snap ? &snap->horizontal : nullptr);
+                delta.y(), tarvilo::ScreenHeight, snap ? &snap->horizontal : nullptr);
     GestureStep step;
     step.rect = {.Width = tarvilo::SaturatedInt32(x.high - x.low),
                  .Height = tarvilo::SaturatedInt32(y.high - y.low),
@@ -154,9 +155,9 @@ GroupMove groupMove(std::span<const tarvilo::TElementRect> starts, QPoint delta,
         down.emplace_back(start.Top, std::max(start.Height, 0));
     }
     const AxisMove x =
-        movedAxis(across, dx, ScreenMapping::ScreenWidth, snap ? &snap->vertical : nullptr);
+        movedAxis(across, dx, tarvilo::ScreenWidth, snap ? &snap->vertical : nullptr);
     const AxisMove y =
-        movedAxis(down, dy, ScreenMapping::ScreenHeight, snap ? &snap->horizontal : nullptr);
+        movedAxis(down, dy, tarvilo::ScreenHeight, snap ? &snap->horizontal : nullptr);
     GroupMove move{.dx = x.delta, .dy = y.delta, .guides = {}};
     if (x.guide)
         move.guides.push_back({Qt::Vertical, *x.guide});

@@ -16,6 +16,10 @@ struct ControlChange
     tarvilo::TElementRect after;
 };
 
+// The ids of the history's steps that merge into the one before them (QUndoCommand::id()): only
+// steps of one id merge, so every kind that merges has its own id here; the others keep -1.
+enum class MergeId { Nudge = 1 };
+
 // A step of the layout's history: the controls it changed, each with its rectangle before and
 // after. Undo gives every one of them its rectangle before, redo its rectangle after, exactly.
 class LayoutCommand : public QUndoCommand

@@ -122,15 +122,15 @@ void LayoutHistory::record(const QString& text, const std::function<void()>& cha
 
 void LayoutHistory::recordEdit(const tarvilo::TSkinElement& element,
                                const tarvilo::TElementRect& before,
-                               const tarvilo::TElementRect& after, DirectEditing::Edit edit)
+                               const tarvilo::TElementRect& after, EditKind edit)
 {
-    if (edit == DirectEditing::Edit::Nudge)
+    if (edit == EditKind::Nudge)
         recordNudge(element, before, after);
     else
         recordGesture(element, before, after);
 }
 
-void LayoutHistory::recordEdits(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit)
+void LayoutHistory::recordEdits(const std::vector<ElementEdit>& edits, EditKind edit)
 {
     std::vector<ControlChange> changes;
     for (const ElementEdit& each : edits) {
@@ -142,7 +142,7 @@ void LayoutHistory::recordEdits(const std::vector<ElementEdit>& edits, DirectEdi
             changes, [](const ControlChange& change) { return change.before == change.after; }))
         return;
     const QString text = GroupMoveStep(edits.size());
-    if (edit == DirectEditing::Edit::Nudge)
+    if (edit == EditKind::Nudge)
         push(new NudgeCommand(text, m_controls, std::move(changes), NudgeCommand::Clock::now(),
                               m_historyMoves));
     else

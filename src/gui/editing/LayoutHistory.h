@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gui/editing/DirectEditing.h"
+#include "gui/editing/ElementEdit.h"
 #include "gui/editing/NudgeCommand.h"
 #include "layout/ControlRects.h"
 #include "layout/SkinElements.h"
@@ -48,11 +48,11 @@ public:
     // Records a finished drag, resize or nudge of the element as recordGesture() or recordNudge()
     // does.
     void recordEdit(const tarvilo::TSkinElement& element, const tarvilo::TElementRect& before,
-                    const tarvilo::TElementRect& after, DirectEditing::Edit edit);
+                    const tarvilo::TElementRect& after, EditKind edit);
 
     // Records a finished drag or nudge of several elements as one step, a nudge merged into the
     // step of the nudges of the same elements before it as NudgeCommand tells.
-    void recordEdits(const std::vector<ElementEdit>& edits, DirectEditing::Edit edit);
+    void recordEdits(const std::vector<ElementEdit>& edits, EditKind edit);
 
     // Records a finished drag or resize that gave the element's controls the rectangle after in
     // place of before as one step, named after the element and whether its size changed.

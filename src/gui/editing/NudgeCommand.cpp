@@ -3,13 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Any number that no other step of the history uses as its id.
-constexpr int NudgeId = 1;
-
-} // namespace
-
 NudgeCommand::NudgeCommand(const QString& text, tarvilo::ControlRects& controls,
                            std::vector<ControlChange> changes, Clock::time_point time,
                            unsigned historyMoves)
@@ -18,7 +11,7 @@ NudgeCommand::NudgeCommand(const QString& text, tarvilo::ControlRects& controls,
 
 int NudgeCommand::id() const
 {
-    return NudgeId;
+    return static_cast<int>(MergeId::Nudge);
 }
 
 bool NudgeCommand::mergeWith(const QUndoCommand* other)

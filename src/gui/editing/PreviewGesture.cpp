@@ -6,6 +6,7 @@
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
 #include "gui/selection/ElementSelection.h"
+#include "layout/Screens.h"
 #include "widgets/BiControl.h"
 
 #include <QApplication>
@@ -320,8 +321,8 @@ SelectionOverlay* PreviewGesture::overlayOn(const QWidget* screen) const
 
 SnapLines PreviewGesture::snapLines() const
 {
-    SnapLines lines{{0, ScreenMapping::ScreenWidth / 2, ScreenMapping::ScreenWidth},
-                    {0, ScreenMapping::ScreenHeight / 2, ScreenMapping::ScreenHeight}};
+    SnapLines lines{{0, tarvilo::ScreenWidth / 2, tarvilo::ScreenWidth},
+                    {0, tarvilo::ScreenHeight / 2, tarvilo::ScreenHeight}};
     for (const tarvilo::TSkinElement& other : tarvilo::SkinElements) {
         if (std::ranges::any_of(m_group,
                                 [&](const ElementEdit& edit) { return edit.element == &other; }))

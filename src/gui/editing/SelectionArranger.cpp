@@ -2,6 +2,7 @@
 #include "gui/editing/SelectionArranger.h"
 
 #include "gui/editing/LayoutHistory.h"
+#include "gui/editing/StepNames.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/selection/ElementSelection.h"
 
@@ -24,10 +25,9 @@ void SelectionArranger::arrange(tarvilo::ArrangeCommand command)
     const auto active = static_cast<std::size_t>(std::ranges::find(elements, m_selection.active()) -
                                                  elements.begin());
     const std::vector<tarvilo::TElementRect> placed = tarvilo::Arrange(command, rects, active);
-    m_history.record(QString::fromStdString(tarvilo::ArrangeUndoText(command, elements.size())),
-                     [&] {
-                         for (std::size_t i = 0; i < elements.size(); ++i)
-                             tarvilo::ApplyRect(m_previews, *elements[i], placed[i]);
-                     });
+    m_history.record(ArrangeStep(tarvilo::ArrangeInfo(command).group, elements.size()), [&] {
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            tarvilo::ApplyRect(m_previews, *elements[i], placed[i]);
+    });
     emit arranged();
 }

@@ -16,6 +16,15 @@ QString ResetAllStep()
     return QStringLiteral("Alles zurücksetzen");
 }
 
+QString ArrangeStep(tarvilo::ArrangeGroup group, std::size_t count)
+{
+    using enum tarvilo::ArrangeGroup;
+    const QString verb = group == Align        ? QStringLiteral("ausrichten")
+                         : group == Distribute ? QStringLiteral("verteilen")
+                                               : QStringLiteral("angleichen");
+    return QStringLiteral("%1 Elemente %2").arg(count).arg(verb);
+}
+
 QString LoadLayoutStep()
 {
     return QStringLiteral("Layout laden");

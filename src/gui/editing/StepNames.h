@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/Arrangement.h"
+
 #include <QString>
 #include <cstddef>
 #include <string_view>
@@ -16,6 +18,9 @@ QString ResetElementStep(std::string_view section);
 
 // "Alles zurücksetzen".
 QString ResetAllStep();
+
+// A command of "&Anordnen" of that group applied to count elements, e.g. "3 Elemente ausrichten".
+QString ArrangeStep(tarvilo::ArrangeGroup group, std::size_t count);
 
 // "Ö&ffnen".
 QString LoadLayoutStep();

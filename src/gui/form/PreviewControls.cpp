@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/form/PreviewControls.h"
 
-#include "gui/form/Pictures.h"
+#include "gui/form/BuiltInPictures.h"
 #include "gui/form/PreviewFace.h"
 #include "gui/form/SkinFonts.h"
 #include "layout/SkinElements.h"

@@ -36,9 +36,8 @@ std::int32_t valueOf(tarvilo::TElementRect rect, int column)
 
 QString fieldName(int column)
 {
-    static const std::array<QString, ValueFields> names{
-        QStringLiteral("Breite"), QStringLiteral("Höhe"), QStringLiteral("X"), QStringLiteral("Y")};
-    return names[static_cast<std::size_t>(column - ElementTableModel::WidthColumn)];
+    return QString::fromUtf8(
+        tarvilo::RectFieldNames[static_cast<std::size_t>(column - ElementTableModel::WidthColumn)]);
 }
 
 // The screens in one short word, so that the column stays narrow; the tooltip says them whole.
@@ -76,7 +75,7 @@ const tarvilo::TSkinElement& ElementTableModel::element(int row)
 
 int ElementTableModel::row(const tarvilo::TSkinElement& element)
 {
-    return static_cast<int>(&element - tarvilo::SkinElements.data());
+    return static_cast<int>(tarvilo::ElementIndex(element));
 }
 
 int ElementTableModel::millimetreColumn(int field) const

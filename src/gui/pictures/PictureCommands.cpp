@@ -24,11 +24,6 @@ QAction* command(QObject* parent, const QString& text, const char* name)
     return action;
 }
 
-std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
-{
-    return static_cast<std::size_t>(&element - tarvilo::SkinElements.data());
-}
-
 // "Bilder" with every format the image readers here know, and "Alle Dateien".
 QStringList pictureFilters()
 {
@@ -70,10 +65,13 @@ PictureCommands::PictureCommands(SkinPictures& pictures, PreviewControls& previe
     connect(assignPicture, &QAction::triggered, this, &PictureCommands::askForElementPicture);
     connect(removePicture, &QAction::triggered, this, [this] {
         for (const tarvilo::TSkinElement* element : m_selection.elements())
-            m_pictures.remove(catalogueIndex(*element));
+            m_pictures.remove(tarvilo::ElementIndex(*element));
     });
     connect(&m_pictures, &SkinPictures::changed, this, &PictureCommands::enableActions);
     connect(&m_pictures, &SkinPictures::failed, this, &PictureCommands::showErrors);
+    connect(&m_pictures, &SkinPictures::refused, this, [this](const QString& error) {
+        ShowApplicationError(m_window, QStringLiteral("Aus dem Ordner kommt kein Bild"), error);
+    });
     connect(&m_selection, &ElementSelection::changed, this, &PictureCommands::enableActions);
     enableActions();
 }
@@ -81,10 +79,10 @@ PictureCommands::PictureCommands(SkinPictures& pictures, PreviewControls& previe
 void PictureCommands::enableActions()
 {
     const auto hasPicture = [this](const tarvilo::TSkinElement* element) {
-        return m_pictures.elementPicture(catalogueIndex(*element)) != nullptr;
+        return m_pictures.elementPicture(tarvilo::ElementIndex(*element)) != nullptr;
     };
     const auto hasReadPicture = [this](const tarvilo::TSkinElement* element) {
-        const PictureFile* picture = m_pictures.elementPicture(catalogueIndex(*element));
+        const PictureFile* picture = m_pictures.elementPicture(tarvilo::ElementIndex(*element));
         return picture && picture->isRead();
     };
     adoptSize->setEnabled(std::ranges::any_of(m_selection.elements(), hasReadPicture));
@@ -132,7 +130,7 @@ void PictureCommands::adoptSizes()
 {
     std::vector<std::pair<const tarvilo::TSkinElement*, QSize>> sizes;
     for (const tarvilo::TSkinElement* element : m_selection.elements()) {
-        const PictureFile* picture = m_pictures.elementPicture(catalogueIndex(*element));
+        const PictureFile* picture = m_pictures.elementPicture(tarvilo::ElementIndex(*element));
         if (picture && picture->isRead())
             sizes.emplace_back(element, picture->size);
     }
@@ -151,9 +149,8 @@ void PictureCommands::adoptSizes()
 
 void PictureCommands::askForScreenPicture(tarvilo::Screen screen)
 {
-    const QString title = screen == tarvilo::Screen::Map
-                              ? QStringLiteral("Bild für die Kartenansicht")
-                              : QStringLiteral("Bild für die Schemaansicht");
+    const QString title =
+        QStringLiteral("Bild für die %1").arg(QString::fromUtf8(tarvilo::ScreenName(screen)));
     if (const std::optional<QString> path = askFor(m_window, title, false))
         openScreenPicture(screen, *path);
 }
@@ -173,5 +170,5 @@ void PictureCommands::askForElementPicture()
     if (const std::optional<QString> path = askFor(
             m_window, QStringLiteral("Bild für „%1“").arg(QString::fromLatin1(element->Section)),
             false))
-        assignTo(catalogueIndex(*element), *path);
+        assignTo(tarvilo::ElementIndex(*element), *path);
 }

@@ -18,7 +18,7 @@ struct PictureChoice;
 // Loading the skin pictures, from the menu, the command line and drops, and the commands on the
 // selected elements' pictures for the menu "&Element" and the context menu of the screens.
 // Whatever cannot be read is shown in the application's error display, naming the file and the
-// reason, once everything asked for is read (SkinPictures::failed()).
+// reason, once everything asked for is read (SkinPictures::failed() and refused()).
 class PictureCommands : public QObject
 {
     Q_OBJECT

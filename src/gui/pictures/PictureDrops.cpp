@@ -81,8 +81,7 @@ bool PictureDrops::eventFilter(QObject* watched, QEvent* event)
         if (QFileInfo(path).isDir())
             m_commands.openFolder(path);
         else if (element)
-            m_commands.assignTo(static_cast<std::size_t>(element - tarvilo::SkinElements.data()),
-                                path);
+            m_commands.assignTo(tarvilo::ElementIndex(*element), path);
         else
             m_commands.openScreenPicture(m_screens.value(watched), path);
         return true;

@@ -7,12 +7,19 @@
 QString PictureLine(const SkinPictures& pictures, std::size_t index)
 {
     const PictureFile* picture = pictures.elementPicture(index);
-    if (!picture || !picture->isRead())
+    if (!picture)
         return {};
+    if (!picture->isRead())
+        return PictureErrorLine(*picture);
     return QStringLiteral("Bild: %1, %2 × %3 px")
         .arg(FileNameOf(picture->path))
         .arg(picture->size.width())
         .arg(picture->size.height());
+}
+
+QString PictureErrorLine(const PictureFile& picture)
+{
+    return picture.error.isEmpty() ? QString() : QStringLiteral("Bild ") + picture.error;
 }
 
 QString PictureSizeFinding(const SkinPictures& pictures, const tarvilo::ControlRects& layout,

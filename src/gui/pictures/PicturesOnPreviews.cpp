@@ -3,6 +3,7 @@
 
 #include "gui/form/PreviewControls.h"
 #include "gui/pictures/PictureFaces.h"
+#include "gui/pictures/PictureTexts.h"
 #include "gui/pictures/ScreenFit.h"
 #include "gui/pictures/SkinPictures.h"
 #include "layout/SkinElements.h"
@@ -42,14 +43,12 @@ void PicturesOnPreviews::show()
 void PicturesOnPreviews::showScreen(const Screen& screen)
 {
     const PictureFile* picture = m_pictures.screenPicture(screen.screen);
-    if (!picture || !picture->isRead()) {
-        screen.view.background->setPicture(screen.builtIn);
-        screen.view.panel->setToolTip(screen.toolTip);
-        return;
-    }
+    const bool read = picture && picture->isRead();
     screen.view.background->setPicture(
-        ScreenBackground(screen.builtIn, picture->image, m_pictures.opacity()));
-    const QString fitted = FitText(picture->size, FitToScreen(picture->size));
-    screen.view.panel->setToolTip(fitted.isEmpty() ? screen.toolTip
-                                                   : screen.toolTip + u'\n' + fitted);
+        read ? ScreenBackground(screen.builtIn, picture->image, m_pictures.opacity())
+             : screen.builtIn);
+    const QString line = !picture ? QString()
+                         : read   ? FitText(picture->size, FitToScreen(picture->size))
+                                  : PictureErrorLine(*picture);
+    screen.view.panel->setToolTip(line.isEmpty() ? screen.toolTip : screen.toolTip + u'\n' + line);
 }

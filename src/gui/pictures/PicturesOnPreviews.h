@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/form/ScreenView.h"
 #include "layout/Screens.h"
 
 #include <QImage>
@@ -21,13 +22,6 @@ class PicturesOnPreviews : public QObject
     Q_OBJECT
 
 public:
-    // One screen: its panel and the background picture on it.
-    struct ScreenView
-    {
-        QWidget* panel;
-        PixelPicture* background;
-    };
-
     PicturesOnPreviews(const SkinPictures& pictures, PreviewControls& previews,
                        ScreenView schematic, ScreenView map, QObject* parent = nullptr);
 

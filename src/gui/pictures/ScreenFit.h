@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/Screens.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 // The size of either screen of the device, in its pixels.
-inline constexpr QSize DeviceScreenSize{240, 320};
+inline constexpr QSize DeviceScreenSize{tarvilo::ScreenWidth, tarvilo::ScreenHeight};
 
 // How a picture of a whole screen comes onto the screen of the device.
 struct ScreenFit

@@ -78,7 +78,7 @@ std::optional<PictureFile>& SkinPictures::chosen(int key)
     return key == MapKey ? m_map : key == SchematicKey ? m_schematic : m_elements[std::size_t(key)];
 }
 
-void SkinPictures::ask(int key, const QString& path, bool asked)
+void SkinPictures::ask(int key, const QString& path, Reading why)
 {
     std::optional<PictureFile>& picture = chosen(key);
     // The picture of the same file stays shown while it is read again.
@@ -86,21 +86,31 @@ void SkinPictures::ask(int key, const QString& path, bool asked)
         picture.emplace();
         picture->path = path;
     }
-    m_pending.insert(key);
-    if (asked)
-        m_asked.insert(key);
+    // A picture chosen while it is read again for a change is the designer's to hear of.
+    m_pending[key] = std::max(why, m_pending.value(key, Reading::Changed));
     m_reading.request({{key, path, useOf(key)}});
 }
 
 void SkinPictures::take(int key, const PictureFile& picture)
 {
-    m_pending.remove(key);
-    chosen(key) = picture;
-    const bool asked = m_asked.remove(key);
-    if (!picture.isRead())
-        (asked ? m_errors : m_notices) << picture.error;
-    else if (asked && useOf(key) == PictureUse::Screen)
-        m_fitted = FitText(picture.size, FitToScreen(picture.size));
+    const Reading why = m_pending.take(key);
+    std::optional<PictureFile>& before = chosen(key);
+    const bool toldBefore = before && !before->isRead() && before->path == picture.path &&
+                            before->stamp == picture.stamp && before->error == picture.error;
+    before = picture;
+    if (!picture.isRead()) {
+        m_notices << picture.error;
+        if (why == Reading::Chosen || (why == Reading::Reloaded && !toldBefore))
+            m_errors << picture.error;
+    }
+    if (useOf(key) == PictureUse::Screen) {
+        m_screenDue = true;
+        if (const QString fit = FitText(picture.size, FitToScreen(picture.size));
+            picture.isRead() && !fit.isEmpty() && !m_fits.contains(fit))
+            m_fits << fit;
+    } else {
+        m_countDue = true;
+    }
     watchFiles();
     emit changed();
 }
@@ -109,26 +119,30 @@ void SkinPictures::settle()
 {
     if (m_reading.isBusy())
         return;
-    if (m_folderChoices) {
-        const auto shown = std::ranges::count_if(
-            m_elements, [](const auto& picture) { return picture && picture->isRead(); });
-        emit reported(QStringLiteral("%1 von %2 Elementen mit Bild%3")
-                          .arg(shown)
-                          .arg(tarvilo::SkinElementCount)
-                          .arg(*std::exchange(m_folderChoices, std::nullopt)));
+    const bool countDue = std::exchange(m_countDue, false);
+    if (countDue || std::exchange(m_screenDue, false)) {
+        QStringList line = std::exchange(m_fits, {}) + std::exchange(m_notices, {});
+        if (countDue)
+            line.prepend(shownCount() + std::exchange(m_folderChoices, {}));
+        emit reported(line.join(QStringLiteral("; ")));
     }
-    if (const QString fitted = std::exchange(m_fitted, {}); !fitted.isEmpty())
-        emit reported(fitted);
-    if (!m_notices.isEmpty())
-        emit reported(std::exchange(m_notices, {}).join(QStringLiteral("; ")));
+    if (!m_folderError.isEmpty() && !m_waiting)
+        emit refused(std::exchange(m_folderError, {}));
     if (!m_errors.isEmpty() && !m_waiting)
         emit failed(std::exchange(m_errors, {}));
+}
+
+QString SkinPictures::shownCount() const
+{
+    const auto shown = std::ranges::count_if(
+        m_elements, [](const auto& picture) { return picture && picture->isRead(); });
+    return QStringLiteral("%1 von %2 Elementen mit Bild").arg(shown).arg(tarvilo::SkinElementCount);
 }
 
 void SkinPictures::loadFolder(const QString& folder)
 {
     const auto refuse = [this](const QString& error) {
-        m_errors << error;
+        m_folderError = error;
         QMetaObject::invokeMethod(this, &SkinPictures::settle, Qt::QueuedConnection);
     };
     const FolderListing listing = ListFolder(folder);
@@ -140,8 +154,8 @@ void SkinPictures::loadFolder(const QString& folder)
     const std::vector<PictureMatch> matches = MatchPictures(listing.names, sections);
     if (std::ranges::all_of(matches,
                             [](const PictureMatch& match) { return match.file.isEmpty(); }))
-        return refuse(QStringLiteral("Ordner „%1“: kein Bild mit dem Namen eines Elements "
-                                     "(wie „zoomin.png“)")
+        return refuse(QStringLiteral("Ordner „%1“: keine Datei darin heißt wie ein Element, "
+                                     "etwa „route.png“, „zoomin.png“ oder „schematic.png“")
                           .arg(folder));
     m_folder = folder;
     QString choices;
@@ -153,7 +167,7 @@ void SkinPictures::loadFolder(const QString& folder)
             m_elements[i].reset();
             continue;
         }
-        ask(key, joined(folder, matches[i].file), true);
+        ask(key, joined(folder, matches[i].file), Reading::Chosen);
         if (!matches[i].passedOver.isEmpty())
             choices += QStringLiteral("; %1: „%2“ statt „%3“")
                            .arg(sections[i], matches[i].file,
@@ -166,7 +180,7 @@ void SkinPictures::loadFolder(const QString& folder)
 
 void SkinPictures::assign(std::size_t index, const QString& path)
 {
-    ask(int(index), path, true);
+    ask(int(index), path, Reading::Chosen);
     emit changed();
 }
 
@@ -176,10 +190,12 @@ void SkinPictures::removeElementPictures()
     for (std::size_t i = 0; i < tarvilo::SkinElementCount; ++i) {
         m_reading.withdraw(int(i));
         m_pending.remove(int(i));
+        m_countDue |= m_elements[i].has_value();
         m_elements[i].reset();
     }
     watchFiles();
     emit changed();
+    settle();
 }
 
 void SkinPictures::remove(std::size_t index)
@@ -189,13 +205,15 @@ void SkinPictures::remove(std::size_t index)
     m_reading.withdraw(int(index));
     m_pending.remove(int(index));
     m_elements[index].reset();
+    m_countDue = true;
     watchFiles();
     emit changed();
+    settle();
 }
 
 void SkinPictures::setScreenPicture(tarvilo::Screen screen, const QString& path)
 {
-    ask(screenKey(screen), path, true);
+    ask(screenKey(screen), path, Reading::Chosen);
     emit changed();
 }
 
@@ -207,8 +225,10 @@ void SkinPictures::removeScreenPicture(tarvilo::Screen screen)
     m_reading.withdraw(screenKey(screen));
     m_pending.remove(screenKey(screen));
     picture.reset();
+    m_screenDue = true;
     watchFiles();
     emit changed();
+    settle();
 }
 
 void SkinPictures::choose(const PictureChoice& choice)
@@ -231,7 +251,7 @@ void SkinPictures::reload()
 {
     for (int key = 0; key <= SchematicKey; ++key)
         if (const std::optional<PictureFile>& picture = chosen(key))
-            ask(key, picture->path, true);
+            ask(key, picture->path, Reading::Reloaded);
 }
 
 QStringList SkinPictures::waitUntilRead()
@@ -240,7 +260,10 @@ QStringList SkinPictures::waitUntilRead()
     m_reading.waitForAll();
     settle();
     m_waiting = false;
-    return std::exchange(m_errors, {});
+    QStringList errors = std::exchange(m_errors, {});
+    if (!m_folderError.isEmpty())
+        errors.prepend(std::exchange(m_folderError, {}));
+    return errors;
 }
 
 void SkinPictures::readChangedFiles()
@@ -249,7 +272,7 @@ void SkinPictures::readChangedFiles()
     for (int key = 0; key <= SchematicKey; ++key)
         if (const std::optional<PictureFile>& picture = chosen(key);
             picture && changedFiles.contains(picture->path))
-            ask(key, picture->path, false);
+            ask(key, picture->path, Reading::Changed);
 }
 
 void SkinPictures::findChangedFiles()

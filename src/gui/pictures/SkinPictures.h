@@ -8,6 +8,7 @@
 #include "layout/SkinElements.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -37,8 +38,7 @@ public:
     bool isEmpty() const;
 
     // Gives every element the picture of its section name in the folder (PictureMatch), and
-    // takes every other element's away; once they are read, reports how many elements show a
-    // picture.
+    // takes every other element's away; a folder that gives none changes nothing (refused()).
     void loadFolder(const QString& folder);
 
     // The folder the elements' pictures were last loaded from, "" while none was.
@@ -67,7 +67,7 @@ public:
     void reload();
 
     // Returns once every picture asked for is read, with the errors of what the designer asked
-    // for, which failed() then does not tell.
+    // for, the folder's first, which failed() and refused() then do not tell.
     QStringList waitUntilRead();
 
     // Only the elements' outlines are drawn, over the screen pictures.
@@ -85,17 +85,34 @@ signals:
     // A picture or how they are shown has changed.
     void changed();
 
-    // A line for the status bar: what a load found, or what became of a file that changed.
+    // A line for the status bar of what holds once the pictures are read after a change: how
+    // many elements show a picture where theirs were given or taken, how a screen's picture is
+    // fitted, which pictures cannot be read; empty where an earlier line no longer holds and
+    // nothing else is to be said.
     void reported(const QString& text);
 
-    // What the designer asked for could not be read (a folder, pictures), once all is read.
+    // Pictures the designer asked for cannot be read, once all is read; a picture read again
+    // (reload()) is told only where this version of its file has not given the error before.
     void failed(const QStringList& errors);
 
+    // The folder asked for gave no picture at all, and why: it cannot be listed, or none of its
+    // files is named after an element.
+    void refused(const QString& error);
+
 private:
+    // Why a picture is being read, which decides whether its error is shown as a box.
+    enum class Reading {
+        Changed,  // its file changed on disk
+        Reloaded, // reload()
+        Chosen    // the designer chose it
+    };
+
     std::optional<PictureFile>& chosen(int key);
-    void ask(int key, const QString& path, bool asked);
+    void ask(int key, const QString& path, Reading why);
     void take(int key, const PictureFile& picture);
     void settle();
+    // "9 von 20 Elementen mit Bild": how many elements show a picture now.
+    QString shownCount() const;
     void watchFiles();
     void findChangedFiles();
     void readChangedFiles();
@@ -111,13 +128,15 @@ private:
     QSet<QString> m_changedFiles;
     QTimer m_changeDelay;
     PictureReading m_reading;
-    // The keys being read, and of them those the designer asked for, whose errors failed() tells.
-    QSet<int> m_pending;
-    QSet<int> m_asked;
+    // The keys being read, and why.
+    QHash<int, Reading> m_pending;
     // What is told once everything asked for is read.
+    QString m_folderError;
     QStringList m_errors;
     QStringList m_notices;
-    std::optional<QString> m_folderChoices;
-    QString m_fitted;
+    QString m_folderChoices;
+    QStringList m_fits;
+    bool m_countDue = false;
+    bool m_screenDue = false;
     bool m_waiting = false;
 };

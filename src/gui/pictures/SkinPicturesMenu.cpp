@@ -45,13 +45,14 @@ SkinPicturesMenu::SkinPicturesMenu(SkinPictures& pictures, PictureCommands& comm
 void SkinPicturesMenu::createScreenActions()
 {
     using tarvilo::Screen;
-    mapPicture = command(this, QStringLiteral("Bild für die Kartenansicht …"), "mapPicture");
-    schematicPicture =
-        command(this, QStringLiteral("Bild für die Schemaansicht …"), "schematicPicture");
-    removeMapPicture =
-        command(this, QStringLiteral("Bild der Kartenansicht entfernen"), "removeMapPicture");
-    removeSchematicPicture =
-        command(this, QStringLiteral("Bild der Schemaansicht entfernen"), "removeSchematicPicture");
+    const QString map = QString::fromUtf8(tarvilo::ScreenName(Screen::Map));
+    const QString schematic = QString::fromUtf8(tarvilo::ScreenName(Screen::Schematic));
+    const QString choose = QStringLiteral("Bild für die %1 …");
+    const QString remove = QStringLiteral("Bild der %1 entfernen");
+    mapPicture = command(this, choose.arg(map), "mapPicture");
+    schematicPicture = command(this, choose.arg(schematic), "schematicPicture");
+    removeMapPicture = command(this, remove.arg(map), "removeMapPicture");
+    removeSchematicPicture = command(this, remove.arg(schematic), "removeSchematicPicture");
     connect(mapPicture, &QAction::triggered, this,
             [this] { m_commands.askForScreenPicture(Screen::Map); });
     connect(schematicPicture, &QAction::triggered, this,

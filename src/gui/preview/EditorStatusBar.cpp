@@ -11,15 +11,6 @@
 
 #include <QMouseEvent>
 
-namespace {
-
-std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
-{
-    return static_cast<std::size_t>(&element - tarvilo::SkinElements.data());
-}
-
-} // namespace
-
 EditorStatusBar::EditorStatusBar(const PreviewControls& previews, const ElementSelection& selection,
                                  const LayoutWarnings& warnings, const ScreenMapping& mapping,
                                  QWidget* parent)
@@ -139,7 +130,7 @@ void EditorStatusBar::showFinding()
     QString text;
     if (element) {
         // Each finding is a sentence of its own.
-        text = m_warnings.finding(catalogueIndex(*element));
+        text = m_warnings.finding(tarvilo::ElementIndex(*element));
         text.replace(u'\n', u' ');
         if (!text.isEmpty())
             text = QString::fromLatin1(element->Section) + QStringLiteral(": ") + text;

@@ -13,7 +13,7 @@ ElementToolTips::ElementToolTips(PreviewControls& previews, const LayoutWarnings
     connect(&m_previews, &PreviewControls::rectChanged, this,
             [this](tarvilo::PreviewControl control) {
                 if (const tarvilo::TSkinElement* element = tarvilo::FindByControl(control))
-                    refresh(static_cast<std::size_t>(element - tarvilo::SkinElements.data()));
+                    refresh(tarvilo::ElementIndex(*element));
             });
     // Findings come and go, and are shown or hidden, as a whole.
     connect(&m_warnings, &LayoutWarnings::changed, this, &ElementToolTips::updateAll);

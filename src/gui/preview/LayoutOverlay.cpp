@@ -25,11 +25,6 @@ const QColor DefaultColour(255, 255, 0);
 // The frame lies inside the element, where the selection frame, outside it, leaves it free.
 constexpr int WarningWidth = 2;
 
-std::size_t catalogueIndex(const tarvilo::TSkinElement& element)
-{
-    return static_cast<std::size_t>(&element - tarvilo::SkinElements.data());
-}
-
 } // namespace
 
 LayoutOverlay::LayoutOverlay(const ScreenMapping& mapping, const PreviewControls& previews,
@@ -58,7 +53,7 @@ QRegion LayoutOverlay::warningFrames() const
     if (!m_warnings.isShown())
         return frames;
     for (const tarvilo::PreviewControl control : m_controls) {
-        if (m_warnings.finding(catalogueIndex(*tarvilo::FindByControl(control))).isEmpty())
+        if (m_warnings.finding(tarvilo::ElementIndex(*tarvilo::FindByControl(control))).isEmpty())
             continue;
         const QRect area = m_mapping.toWidget(m_previews.rect(control)).intersected(rect());
         frames |= QRegion(area).subtracted(

@@ -30,12 +30,12 @@ int bottomAt(const QRect& design, int factor)
 
 } // namespace
 
-PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left,
-                         ScreenParts right, const std::vector<QWidget*>& column)
+PreviewZoom::PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenView left,
+                         ScreenView right, const std::vector<QWidget*>& column)
     : QObject(&window), m_window(window), m_previews(previews), m_frame(window.centralWidget()),
       m_column(new PinnedColumn(column, this)), m_designWindowSize(window.size())
 {
-    const auto screen = [](ScreenParts parts) {
+    const auto screen = [](ScreenView parts) {
         return Screen{parts.panel, parts.panel->geometry(), parts.background,
                       parts.background->pos()};
     };

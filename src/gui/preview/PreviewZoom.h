@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/form/ScreenView.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -33,17 +35,10 @@ public:
     static constexpr int MinFactor = 1;
     static constexpr int MaxFactor = 4;
 
-    // A screen's panel and its background picture, one of the panel's children.
-    struct ScreenParts
-    {
-        QWidget* panel = nullptr;
-        PixelPicture* background = nullptr;
-    };
-
     // Takes the window as it was built, at factor 1 and at its design size: its central widget
     // frames the page that holds the two screens, left and right, and the column of widgets
     // between them.
-    PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenParts left, ScreenParts right,
+    PreviewZoom(QMainWindow& window, PreviewControls& previews, ScreenView left, ScreenView right,
                 const std::vector<QWidget*>& column);
 
     int factor() const { return m_factor; }

@@ -16,9 +16,6 @@ class ScreenMapping : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int ScreenWidth = 240;
-    static constexpr int ScreenHeight = 320;
-
     // Widget coordinates beyond this distance from the panel's origin are never on screen.
     static constexpr std::int64_t Reach = 1 << 14;
 

@@ -3,6 +3,7 @@
 
 #include "gui/preview/ScreenMapping.h"
 #include "gui/preview/SelectionHandle.h"
+#include "layout/Screens.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -126,8 +127,7 @@ QRect SelectionOverlay::outline() const
 
 QRect SelectionOverlay::screenArea() const
 {
-    return m_mapping.toWidget(
-        {.Width = ScreenMapping::ScreenWidth, .Height = ScreenMapping::ScreenHeight});
+    return m_mapping.toWidget({.Width = tarvilo::ScreenWidth, .Height = tarvilo::ScreenHeight});
 }
 
 void SelectionOverlay::placeHandles()
@@ -158,8 +158,8 @@ QPolygon SelectionOverlay::marker() const
     const tarvilo::TElementRect& rect = *m_selection;
     const std::int64_t x = std::int64_t{rect.Left} + std::max(rect.Width, 0) / 2;
     const std::int64_t y = std::int64_t{rect.Top} + std::max(rect.Height, 0) / 2;
-    const std::int64_t right = ScreenMapping::ScreenWidth - 1;
-    const std::int64_t bottom = ScreenMapping::ScreenHeight - 1;
+    const std::int64_t right = tarvilo::ScreenWidth - 1;
+    const std::int64_t bottom = tarvilo::ScreenHeight - 1;
     const std::array<std::int64_t, 4> beyond{-x, x - right, -y, y - bottom};
     const auto side = std::max_element(beyond.begin(), beyond.end());
     const bool outside = *side > 0;

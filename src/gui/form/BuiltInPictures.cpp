@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/form/Pictures.h"
+#include "gui/form/BuiltInPictures.h"
 
 #include <QImageReader>
 #include <QPixmap>
