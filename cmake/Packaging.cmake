@@ -47,11 +47,11 @@ add_custom_command(OUTPUT ${changelog}
     COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog > ${changelog}
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog)
 add_custom_target(tarvilo_changelog ALL DEPENDS ${changelog})
-# The user guide: its chapters, then the help on mouse and keys that the window shows on F1.
 set(guide ${PROJECT_BINARY_DIR}/Benutzerhandbuch.md.gz)
 add_custom_command(OUTPUT ${guide}
-    COMMAND cat ${help_dir}/handbuch.md ${help_dir}/maus-und-tasten.md | gzip -9n > ${guide}
-    DEPENDS ${help_dir}/handbuch.md ${help_dir}/maus-und-tasten.md)
+    COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/user-guide.sh | gzip -9n > ${guide}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/user-guide.sh ${help_dir}/handbuch.md
+            ${help_dir}/maus-und-tasten.md)
 add_custom_target(tarvilo_guide ALL DEPENDS ${guide})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${changelog} ${guide}
     DESTINATION ${doc_dir})

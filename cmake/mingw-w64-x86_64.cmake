@@ -18,3 +18,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# Qt for Windows, as scripts/windows-qt.sh builds it: static, in the folder TARVILO_WINDOWS_QT,
+# with the build machine's own Qt tools (moc, rcc, uic) from Debian's packages.
+if(TARVILO_WINDOWS_QT)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TARVILO_WINDOWS_QT})
+    list(APPEND CMAKE_PREFIX_PATH ${TARVILO_WINDOWS_QT})
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TARVILO_WINDOWS_QT)

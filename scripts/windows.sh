@@ -3,8 +3,10 @@
 # Builds the layout model, tarvilo-layout and their tests for 64-bit Windows with Debian's
 # MinGW-w64 cross compiler into build-windows/ (the tool as build-windows/bin/tarvilo-layout.exe),
 # runs the tests under Wine, then compares what the Windows tool answers with what the Linux tool
-# of build/ answers on the same files (tests/windows/same_answers.sh). Installs what it needs
-# first (Debian packages only, as root or through sudo). Exits non-zero when a test fails.
+# of build/ answers on the same files (tests/windows/same_answers.sh). Last it packages what was
+# built for Windows users into build-windows/package (scripts/windows-package.sh) and tries the
+# zip and the installer (tests/windows/package_test.sh). Installs what it needs first (Debian
+# packages only, as root or through sudo). Exits non-zero when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -41,4 +43,7 @@ status=0
 ctest --test-dir build-windows --output-on-failure || status=1
 bash tests/windows/same_answers.sh "$root" build-windows/bin/tarvilo-layout.exe \
     build/bin/tarvilo-layout build/bin/fuzz_ini 300 || status=1
+# After every program for Windows is built.
+bash scripts/windows-package.sh
+bash tests/windows/package_test.sh "$root" build-windows/package || status=1
 exit $status

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ApplicationSetup.h"
 
+#include "app/SystemResources.h"
 #include "gui/form/SkinFonts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QTranslator>
 
@@ -20,10 +20,10 @@ void SetUpApplication(QApplication& application)
 
     // The user interface is German whatever the system's language is.
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_de"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_de"), QtTranslationsFolder()))
         QApplication::installTranslator(translator);
 
+    AddCarriedFonts();
     InstallFontSubstitutes();
 
     // The image readers' own lines are English and say no more than the German reason that

@@ -6,9 +6,9 @@
 #include "app/ApplicationSetup.h"
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
+#include "app/ProgramArguments.h"
 #include "gui/Unit1.h"
 #include "gui/files/DroppedPath.h"
-#include "gui/files/FileNameBytes.h"
 #include "gui/pictures/PictureCommands.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/project/ProjectCommands.h"
@@ -20,13 +20,7 @@
 
 int main(int argc, char* argv[])
 {
-    // File names need not be UTF-8, which QCoreApplication::arguments() would take them for.
-    const auto arguments = [&argc, &argv] {
-        QStringList list;
-        for (int i = 0; i < argc; ++i)
-            list << FileNameText(argv[i]);
-        return list;
-    };
+    const auto arguments = [&argc, &argv] { return ProgramArguments(argc, argv); };
     const std::optional<WindowStart> start = WindowStartFor(arguments());
     // The modes without a window must work without a display and print only their own output.
     const bool windowless = !start;

@@ -8,6 +8,7 @@
 #include "gui/form/BevelPanel.h"
 #include "gui/form/PreviewControls.h"
 #include "gui/form/PushButton.h"
+#include "gui/preview/EditorStatusBar.h"
 #include "gui/preview/PreviewZoom.h"
 #include "gui/preview/SelectionHandle.h"
 #include "gui/preview/SelectionOverlay.h"
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
 
 Q_DECLARE_METATYPE(tarvilo::TElementRect)
 
@@ -106,6 +108,8 @@ private slots:
     void backToOriginalSizeAsBuilt();
     void backWhereItStood_data();
     void backWhereItStood();
+    void grownWindowStaysOnScreen_data();
+    void grownWindowStaysOnScreen();
     void clickAt300Percent_data();
     void clickAt300Percent();
     void pressMovedOffIsNoClickAt300Percent();
@@ -257,6 +261,48 @@ void ZoomTest::backWhereItStood()
 
     QTRY_COMPARE(form.frameGeometry().topLeft(), back);
     QCOMPARE(form.size(), form.zoom().windowSizeFor(1));
+}
+
+void ZoomTest::grownWindowStaysOnScreen_data()
+{
+    QTest::addColumn<bool>("barFirst");
+    QTest::newRow("status bar, then 200 %") << true;
+    QTest::newRow("200 %, then status bar") << false;
+}
+
+// A window left near the screen's bottom-right corner, grown by the zoom and the status bar, moves
+// up and left by as much as keeps all of it on the screen, and shows the whole page.
+void ZoomTest::grownWindowStaysOnScreen()
+{
+    QFETCH(bool, barFirst);
+
+    ShownWindow shown;
+    TForm1& form = shown.form;
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    const QPoint start(available.right() - 700, available.bottom() - 420);
+    form.move(start);
+    QTRY_COMPARE(form.frameGeometry().topLeft(), start);
+    QAction* bar = form.viewMenu().showStatusBar;
+    QAction* zoomIn = form.viewMenu().zoomIn;
+    for (QAction* command : barFirst ? std::array{bar, zoomIn} : std::array{zoomIn, bar})
+        command->trigger();
+
+    QCOMPARE(form.zoom().factor(), 2);
+    QVERIFY(!form.isMaximized());
+    QTRY_COMPARE(form.size(), form.zoom().windowSizeFor(2) +
+                                  QSize(0, form.editorStatusBar().sizeHint().height()));
+    QTRY_VERIFY2(available.contains(form.frameGeometry()),
+                 qPrintable(QStringLiteral("%1, %2 %3 × %4")
+                                .arg(form.frameGeometry().x())
+                                .arg(form.frameGeometry().y())
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())));
+    // Moved by no more than it takes.
+    QCOMPARE(form.frameGeometry().bottomRight(), available.bottomRight());
+    const auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+    QVERIFY(scroller);
+    QCOMPARE(scroller->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
 }
 
 void ZoomTest::clickAt300Percent_data()

@@ -5,7 +5,9 @@
 #include "layout/RectTable.h"
 #include "layout/ini/FileAccess.h"
 
+#include <atomic>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +34,31 @@ int inChild(const std::function<int()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// How often umask() has been called in this process.
+std::atomic<int> umaskCalls{0};
+
+// The permissions of a file that a save creates while the file mode creation mask is mask.
+fs::perms modeOfNewFileUnder(mode_t mask)
+{
+    TempDir temp;
+    const auto file = temp.file("new.ini");
+    const mode_t previous = ::umask(mask);
+    const auto message = saveError(file);
+    ::umask(previous);
+    EXPECT_EQ(message, "");
+    return fs::status(file).permissions() & fs::perms::all;
+}
+
 } // namespace
+
+// Counts the calls of every part of the tests, the file layer's included, and passes them on.
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    ++umaskCalls;
+    using Umask = mode_t (*)(mode_t) noexcept;
+    static const auto next = reinterpret_cast<Umask>(::dlsym(RTLD_NEXT, "umask"));
+    return next(mask);
+}
 
 TEST(SaveFailure, MissingFolderFolderPathAndDevice)
 {
@@ -127,15 +153,27 @@ TEST(SaveInPlace, PermissionsAreKept)
 
 TEST(SaveInPlace, NewFileGetsTheUsualMode)
 {
+    EXPECT_EQ(modeOfNewFileUnder(022), fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::others_read);
+}
+
+// The mask in force at the save counts, not the one the program started with: of two masks in
+// turn, at most one can be that.
+TEST(SaveInPlace, NewFileFollowsTheUmaskOfTheMoment)
+{
+    EXPECT_EQ(modeOfNewFileUnder(077), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modeOfNewFileUnder(027),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Reading the mask by setting it to 0 and back would let another thread create a file with mode
+// 0666 in between.
+TEST(SaveInPlace, NewFileLeavesTheUmaskAlone)
+{
     TempDir temp;
-    const auto file = temp.file("new.ini");
-    const mode_t previous = ::umask(022);
-    const auto message = saveError(file);
-    ::umask(previous);
-    EXPECT_EQ(message, "");
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                  fs::perms::others_read);
+    const int before = umaskCalls;
+    EXPECT_EQ(saveError(temp.file("new.ini")), "");
+    EXPECT_EQ(umaskCalls, before);
 }
 
 TEST(SaveInPlace, SymbolicLinksStayLinks)

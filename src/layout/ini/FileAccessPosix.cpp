@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/ini/FileAccess.h"
 #include "layout/ini/FileUpdate.h"
+#include "layout/ini/SaveTarget.h"
 #include "layout/ini/TemporaryName.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,14 +20,9 @@
 namespace tarvilo {
 namespace {
 
-[[noreturn]] void fail(std::error_code cause, const std::string& what, const std::string& path)
-{
-    throw FileWriteError(cause, what + " " + path);
-}
-
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error = errno)
 {
-    fail(std::error_code(error, std::generic_category()), what, path);
+    FailWrite(std::error_code(error, std::generic_category()), what, path);
 }
 
 bool readAll(int fd, std::string& out, std::size_t expected)
@@ -72,11 +71,39 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-mode_t newFileMode()
+// The file mode creation mask as /proc/self/status shows it (Linux 4.7 and later); nothing where
+// it does not.
+std::optional<mode_t> shownUmask()
 {
+    const std::optional<std::string> status = ReadRegularFile("/proc/self/status");
+    constexpr std::string_view Key = "\nUmask:";
+    const std::size_t at = status ? status->find(Key) : std::string::npos;
+    if (at == std::string::npos)
+        return std::nullopt;
+    const char* first = status->data() + at + Key.size();
+    while (*first == ' ' || *first == '\t')
+        ++first;
+    unsigned mask = 0;
+    const auto [end, error] = std::from_chars(first, status->data() + status->size(), mask, 8);
+    if (error != std::errc() || end == first || mask > 0777)
+        return std::nullopt;
+    return static_cast<mode_t>(mask);
+}
+
+// Where the system does not show the mask, the mask the program started with: reading it means
+// setting it, which happens here, before main() starts any thread that could create a file
+// meanwhile.
+const mode_t StartUmask = [] {
+    if (const std::optional<mode_t> mask = shownUmask())
+        return *mask;
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}();
+
+mode_t newFileMode()
+{
+    return 0666 & ~shownUmask().value_or(StartUmask);
 }
 
 // A file named inside a folder that is held open: whatever happens to the folder's path
@@ -133,7 +160,7 @@ FileDescriptor lockFile(const Place& place, struct stat& status, const std::stri
         // Checked before opening, because opening a device or a FIFO may have effects of its own.
         if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
-            fail(FileError::NotRegularFile, "cannot replace", shown);
+            FailWrite(FileError::NotRegularFile, "cannot replace", shown);
         FileDescriptor file(::openat(place.folder.get(), place.name.c_str(),
                                      O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         if (!file) {
@@ -156,41 +183,40 @@ FileDescriptor lockFile(const Place& place, struct stat& status, const std::stri
     }
 }
 
-// For files that a rename would split from their other names, or in folders we may not create
-// files in. Space is reserved first so that a full disk is found before any byte changes.
-void writeInPlace(FileDescriptor& file, std::string_view oldBytes, std::string_view newBytes,
-                  const std::string& shown)
+// The locked file, overwritten where it lies.
+class PosixInPlace final : public InPlaceFile
 {
-    const auto newSize = static_cast<off_t>(newBytes.size());
-    if (newBytes.size() > oldBytes.size()) {
-        const int error = ::posix_fallocate(file.get(), 0, newSize);
-        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
-            fail("no room for", shown, error);
-    }
-    if (!writeAll(file.get(), newBytes, 0) || ::ftruncate(file.get(), newSize) != 0 ||
-        ::fsync(file.get()) != 0) {
-        const int error = errno;
-        if (writeAll(file.get(), oldBytes, 0))
-            (void)::ftruncate(file.get(), static_cast<off_t>(oldBytes.size()));
-        fail("cannot write", shown, error);
-    }
-    if (!file.close())
-        fail("cannot write", shown);
-}
+public:
+    PosixInPlace(FileDescriptor file, std::size_t size) : m_file(std::move(file)), m_size(size) {}
 
-// Runs update from the file's current contents into memory and writes the result in place.
-void rewriteInPlace(FileDescriptor& file, const struct stat& status,
-                    const std::function<void(ByteSource&, ByteSink&)>& update,
-                    const std::string& shown)
-{
-    std::string old;
-    if (!readAll(file.get(), old, static_cast<std::size_t>(status.st_size)))
-        fail("cannot read", shown);
-    TextSource source(old);
-    TextSink replacement;
-    RunFileUpdate(update, source, replacement, shown);
-    writeInPlace(file, old, replacement.text(), shown);
-}
+    bool readAll(std::string& out) override { return tarvilo::readAll(m_file.get(), out, m_size); }
+
+    std::error_code reserve(std::size_t size) override
+    {
+        const int error = ::posix_fallocate(m_file.get(), 0, static_cast<off_t>(size));
+        if (error == EOPNOTSUPP || error == EINVAL)
+            return {};
+        return {error, std::generic_category()};
+    }
+
+    bool writeFromStart(std::string_view bytes) override
+    {
+        return writeAll(m_file.get(), bytes, 0);
+    }
+
+    bool resize(std::size_t size) override
+    {
+        return ::ftruncate(m_file.get(), static_cast<off_t>(size)) == 0;
+    }
+
+    bool sync() override { return ::fsync(m_file.get()) == 0; }
+
+    bool close() override { return m_file.close(); }
+
+private:
+    FileDescriptor m_file;
+    std::size_t m_size;
+};
 
 // Copies from the file position of in to out at offset until the end of in, in the kernel; false
 // when the file systems cannot (the positions then mark how far it came).
@@ -319,43 +345,64 @@ private:
     bool m_placed = false;
 };
 
-// Writes the new contents into a temporary file and renames it over the file at place; false,
-// with the folder as it was, when a file appeared at place after current showed that none was
-// there.
-bool replaceFile(const Place& place, FileDescriptor current, const struct stat& status,
-                 const std::function<void(ByteSource&, ByteSink&)>& update,
-                 const std::string& shown)
+// The file at a place held open, locked while a save looks at it and writes it.
+class PosixTarget final : public SaveTarget
 {
-    const bool exists = static_cast<bool>(current);
-    TemporaryFile temporary(place.folder.get());
-    FileDescriptor& fd = temporary.file();
-    if (!fd) {
-        if (exists && (errno == EACCES || errno == EPERM)) {
-            rewriteInPlace(current, status, update, shown);
-            return true;
+public:
+    explicit PosixTarget(const std::string& path) : m_place(locate(path)), m_shown(path) {}
+
+    bool openCurrent() override
+    {
+        m_status = {};
+        m_current = lockFile(m_place, m_status, m_shown);
+        return static_cast<bool>(m_current);
+    }
+
+    bool isReadOnly() const override { return (m_status.st_mode & 0222) == 0; }
+
+    bool hasOtherNames() const override { return m_status.st_nlink > 1; }
+
+    std::unique_ptr<InPlaceFile> inPlace() override
+    {
+        return std::make_unique<PosixInPlace>(std::move(m_current),
+                                              static_cast<std::size_t>(m_status.st_size));
+    }
+
+    Replacement replace(const std::function<void(ByteSource&, ByteSink&)>& update) override
+    {
+        const bool exists = static_cast<bool>(m_current);
+        TemporaryFile temporary(m_place.folder.get());
+        FileDescriptor& fd = temporary.file();
+        if (!fd)
+            return {Replacement::Outcome::NoNewFile, LastFileError()};
+        FileSource source(std::move(m_current), m_shown,
+                          exists ? static_cast<std::size_t>(m_status.st_size) : 0);
+        FdSink replacement(fd.get(), m_shown);
+        RunFileUpdate(update, source, replacement, m_shown);
+        // Keeping the owner is a courtesy that only a privileged user can extend; it comes before
+        // the mode because a change of owner may clear set-id bits.
+        if (exists)
+            (void)::fchown(fd.get(), m_status.st_uid, m_status.st_gid);
+        const mode_t mode = exists ? m_status.st_mode & 07777 : newFileMode();
+        if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !temporary.name() ||
+            !fd.close())
+            fail("cannot write", m_shown);
+        if (!temporary.place(m_place.name, exists)) {
+            if (!exists && errno == EEXIST)
+                return {Replacement::Outcome::Raced, {}};
+            fail("cannot replace", m_shown);
         }
-        fail("cannot create a file in the folder of", shown);
+        // Without this the rename may be lost in a crash; the new file is in place either way.
+        (void)::fsync(m_place.folder.get());
+        return {};
     }
-    FileSource source(std::move(current), shown,
-                      exists ? static_cast<std::size_t>(status.st_size) : 0);
-    FdSink replacement(fd.get(), shown);
-    RunFileUpdate(update, source, replacement, shown);
-    // Keeping the owner is a courtesy that only a privileged user can extend; it comes before
-    // the mode because a change of owner may clear set-id bits.
-    if (exists)
-        (void)::fchown(fd.get(), status.st_uid, status.st_gid);
-    const mode_t mode = exists ? status.st_mode & 07777 : newFileMode();
-    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !temporary.name() || !fd.close())
-        fail("cannot write", shown);
-    if (!temporary.place(place.name, exists)) {
-        if (!exists && errno == EEXIST)
-            return false;
-        fail("cannot replace", shown);
-    }
-    // Without this the rename may be lost in a crash; the new file is in place either way.
-    (void)::fsync(place.folder.get());
-    return true;
-}
+
+private:
+    Place m_place;
+    std::string m_shown;
+    FileDescriptor m_current;
+    struct stat m_status = {};
+};
 
 } // namespace
 
@@ -396,25 +443,14 @@ std::optional<std::string> ReadRegularFile(const std::string& path)
     return bytes;
 }
 
-void RewriteFile(const std::string& path, const std::function<void(ByteSource&, ByteSink&)>& update)
+std::error_code LastFileError()
 {
-    if (path.empty())
-        fail("no file name", path, ENOENT);
-    const Place place = locate(path);
-    for (;;) {
-        struct stat status = {};
-        FileDescriptor file = lockFile(place, status, path);
-        if (file) {
-            // Like a read-only file on the device, a file without any write bit is not written,
-            // not even by root.
-            if ((status.st_mode & 0222) == 0)
-                fail("is read-only:", path, EACCES);
-            if (status.st_nlink > 1)
-                return rewriteInPlace(file, status, update, path);
-        }
-        if (replaceFile(place, std::move(file), status, update, path))
-            return;
-    }
+    return {errno, std::generic_category()};
+}
+
+std::unique_ptr<SaveTarget> OpenSaveTarget(const std::string& path)
+{
+    return std::make_unique<PosixTarget>(path);
 }
 
 std::string AbsoluteFileName(const std::string& path)

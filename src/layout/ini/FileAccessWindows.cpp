@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/ini/FileAccess.h"
 #include "layout/ini/FileUpdate.h"
+#include "layout/ini/SaveTarget.h"
 #include "layout/ini/TemporaryName.h"
 #include "layout/ini/Utf16.h"
 #include "layout/ini/WindowsError.h"
+#include "layout/ini/WindowsHandle.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <io.h>
+#include <memory>
 #include <string_view>
 #include <windows.h>
 
@@ -23,42 +26,10 @@ constexpr std::wstring_view LockName = L".tarvilo-lock";
 // Windows' functions read and write at most this many bytes at once.
 constexpr std::size_t MaxTransfer = 1 << 30;
 
-[[noreturn]] void fail(std::error_code cause, const std::string& what, const std::string& path)
-{
-    throw FileWriteError(cause, what + " " + path);
-}
-
 [[noreturn]] void fail(const std::string& what, const std::string& path, DWORD error)
 {
-    fail(WindowsError(error), what, path);
+    FailWrite(WindowsError(error), what, path);
 }
-
-// Owns a handle of Windows and closes it at the end.
-class Handle
-{
-public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
-    Handle(Handle&& other) noexcept : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE))
-    {}
-    Handle& operator=(Handle&& other) noexcept
-    {
-        std::swap(m_handle, other.m_handle);
-        return *this;
-    }
-    ~Handle() { close(); }
-
-    HANDLE get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
-
-    // Gives up ownership of the handle.
-    HANDLE release() { return std::exchange(m_handle, INVALID_HANDLE_VALUE); }
-
-    // Closes now and says whether the close succeeded, so that its error can be reported.
-    bool close() { return !*this || CloseHandle(release()) != 0; }
-
-private:
-    HANDLE m_handle;
-};
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -118,12 +89,12 @@ Place locate(const std::string& path)
     if (name.empty())
         fail("cannot name", path, ERROR_INVALID_NAME);
     if (isDevice(name))
-        fail(FileError::NotRegularFile, "cannot replace", path);
+        FailWrite(FileError::NotRegularFile, "cannot replace", path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
         (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        const Handle link(CreateFileW(name.c_str(), 0, ShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        const WindowsHandle link(CreateFileW(name.c_str(), 0, ShareAll, nullptr, OPEN_EXISTING,
+                                             FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         if (!link)
             fail("cannot follow the link", path, GetLastError());
         std::wstring target(MAX_PATH, L'\0');
@@ -154,7 +125,7 @@ public:
         const auto name = place.folder + std::wstring(LockName);
         // Another save's lock file that is just going away refuses to open for a moment.
         for (int attempt = 0; attempt < 20; ++attempt) {
-            m_file = Handle(CreateFileW(
+            m_file = WindowsHandle(CreateFileW(
                 name.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, OPEN_ALWAYS,
                 FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
             if (m_file)
@@ -169,14 +140,14 @@ public:
         }
         OVERLAPPED whole = {};
         if (m_file && !LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole))
-            m_file = Handle();
+            m_file = WindowsHandle();
     }
 
     // Whether this save holds the folder's lock.
     bool held() const { return static_cast<bool>(m_file); }
 
 private:
-    Handle m_file;
+    WindowsHandle m_file;
 };
 
 // Removes the temporary files that saves killed outright left in the folder; only while the
@@ -202,21 +173,22 @@ std::uint64_t fileSize(const BY_HANDLE_FILE_INFORMATION& information)
 // The open regular file at name, or nothing for a missing or unreadable file, a folder or a
 // device; information receives what Windows knows of it, and cause, where given, why there is no
 // file (in the words of the POSIX error numbers where there are such, as FileSource tells them).
-Handle openRegularFile(const std::wstring& name, DWORD access,
-                       BY_HANDLE_FILE_INFORMATION& information, std::error_code* cause = nullptr)
+WindowsHandle openRegularFile(const std::wstring& name, DWORD access,
+                              BY_HANDLE_FILE_INFORMATION& information,
+                              std::error_code* cause = nullptr)
 {
     const auto none = [cause](std::error_code why) {
         if (cause)
             *cause = why;
-        return Handle();
+        return WindowsHandle();
     };
     const auto folder = std::make_error_code(std::errc::is_a_directory);
     if (name.empty())
         return none(std::make_error_code(std::errc::no_such_file_or_directory));
     if (isDevice(name))
         return none(make_error_code(FileError::NotRegularFile));
-    Handle file(CreateFileW(name.c_str(), access, ShareAll, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    WindowsHandle file(CreateFileW(name.c_str(), access, ShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) {
         // A folder cannot be opened as a file at all: Windows only says that access is denied.
         const DWORD error = GetLastError();
@@ -236,7 +208,7 @@ Handle openRegularFile(const std::wstring& name, DWORD access,
 }
 
 // The file as a descriptor of the C runtime, which FileSource reads.
-FileDescriptor descriptorOf(Handle file)
+FileDescriptor descriptorOf(WindowsHandle file)
 {
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_RDONLY | _O_BINARY);
     if (fd >= 0)
@@ -292,33 +264,39 @@ bool truncate(HANDLE file, std::uint64_t size)
     return seek(file, size) && SetEndOfFile(file);
 }
 
-// For files that a replacement would split from their other names, or in folders we may not
-// create files in: the file's current contents are updated in memory and written over it. The
-// new size is set first, so that a full disk is found before any byte changes.
-void rewriteInPlace(const Place& place, const std::function<void(ByteSource&, ByteSink&)>& update,
-                    const std::string& shown)
+// The file opened anew for reading and writing, overwritten where it lies.
+class WindowsInPlace final : public InPlaceFile
 {
-    BY_HANDLE_FILE_INFORMATION information;
-    const Handle file = openRegularFile(place.path(), GENERIC_READ | GENERIC_WRITE, information);
-    if (!file)
-        fail("cannot open", shown, GetLastError());
-    std::string old;
-    if (!readAll(file.get(), old, fileSize(information)))
-        fail("cannot read", shown, GetLastError());
-    TextSource source(old);
-    TextSink replacement;
-    RunFileUpdate(update, source, replacement, shown);
-    const std::string& bytes = replacement.text();
-    if (bytes.size() > old.size() && !truncate(file.get(), bytes.size()))
-        fail("no room for", shown, GetLastError());
-    if (!seek(file.get(), 0) || !writeAll(file.get(), bytes) ||
-        !truncate(file.get(), bytes.size()) || !FlushFileBuffers(file.get())) {
-        const DWORD error = GetLastError();
-        if (seek(file.get(), 0) && writeAll(file.get(), old))
-            (void)truncate(file.get(), old.size());
-        fail("cannot write", shown, error);
+public:
+    WindowsInPlace(WindowsHandle file, std::uint64_t size) : m_file(std::move(file)), m_size(size)
+    {}
+
+    bool readAll(std::string& out) override
+    {
+        return tarvilo::readAll(m_file.get(), out, static_cast<std::size_t>(m_size));
     }
-}
+
+    // Setting the new size first finds a full disk before any byte changes.
+    std::error_code reserve(std::size_t size) override
+    {
+        return truncate(m_file.get(), size) ? std::error_code() : LastFileError();
+    }
+
+    bool writeFromStart(std::string_view bytes) override
+    {
+        return seek(m_file.get(), 0) && writeAll(m_file.get(), bytes);
+    }
+
+    bool resize(std::size_t size) override { return truncate(m_file.get(), size); }
+
+    bool sync() override { return FlushFileBuffers(m_file.get()) != 0; }
+
+    bool close() override { return m_file.close(); }
+
+private:
+    WindowsHandle m_file;
+    std::uint64_t m_size;
+};
 
 class HandleSink final : public ByteSink
 {
@@ -346,8 +324,8 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             m_name = folder + Utf16FromUtf8(RandomTemporaryName());
-            m_file = Handle(CreateFileW(m_name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+            m_file = WindowsHandle(CreateFileW(m_name.c_str(), GENERIC_WRITE, 0, nullptr,
+                                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (m_file)
                 return;
             if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
@@ -366,7 +344,7 @@ public:
     }
 
     // Empty when the file could not be created; error() says why.
-    Handle& file() { return m_file; }
+    WindowsHandle& file() { return m_file; }
     DWORD error() const { return m_error; }
 
     // Puts the closed file in place of the file at target, which exists when replace is true;
@@ -383,51 +361,115 @@ public:
 
 private:
     std::wstring m_name;
-    Handle m_file;
+    WindowsHandle m_file;
     DWORD m_error = ERROR_SUCCESS;
     bool m_placed = false;
 };
 
-// Writes the new contents into a temporary file and puts it in place of the file at place, which
-// current holds open when it exists; false, with the folder as it was, when the file appeared
-// or went away meanwhile.
-bool replaceFile(const Place& place, Handle current, const BY_HANDLE_FILE_INFORMATION& information,
-                 const std::function<void(ByteSource&, ByteSink&)>& update,
-                 const std::string& shown)
+// The file in its folder, whose saves take turns on the folder's lock.
+class WindowsTarget final : public SaveTarget
 {
-    const bool exists = static_cast<bool>(current);
-    TemporaryFile temporary(place.folder);
-    Handle& file = temporary.file();
-    if (!file) {
-        if (exists && temporary.error() == ERROR_ACCESS_DENIED) {
-            current.close();
-            rewriteInPlace(place, update, shown);
-            return true;
-        }
-        fail("cannot create a file in the folder of", shown, temporary.error());
-    }
+public:
+    explicit WindowsTarget(const std::string& path)
+        : m_place(locate(path)), m_shown(path), m_lock(checkedName(m_place, path), path)
     {
-        FileDescriptor descriptor = descriptorOf(std::move(current));
-        if (exists && !descriptor)
-            fail("cannot read", shown, ERROR_TOO_MANY_OPEN_FILES);
-        FileSource source(std::move(descriptor), shown,
-                          exists ? static_cast<std::size_t>(fileSize(information)) : 0);
-        HandleSink replacement(file.get(), shown);
-        RunFileUpdate(update, source, replacement, shown);
+        if (m_lock.held())
+            removeLeftovers(m_place.folder);
     }
-    if (!FlushFileBuffers(file.get()) || !file.close())
-        fail("cannot write", shown, GetLastError());
-    // A file that another program created or removed meanwhile is read again; one that is open
-    // in another program without leave to remove it stays as it was.
-    if (!temporary.place(place.path(), exists)) {
-        const DWORD error = GetLastError();
-        if ((!exists && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) ||
-            (exists && error == ERROR_FILE_NOT_FOUND))
+
+    bool openCurrent() override
+    {
+        const auto name = m_place.path();
+        m_information = {};
+        m_current = WindowsHandle(CreateFileW(name.c_str(), GENERIC_READ, ShareAll, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        if (!m_current) {
+            const DWORD error = GetLastError();
+            const DWORD attributes = GetFileAttributesW(name.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES &&
+                (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+                FailWrite(std::make_error_code(std::errc::is_a_directory), "cannot open", m_shown);
+            if (error == ERROR_PATH_NOT_FOUND)
+                fail("cannot open the folder of", m_shown, error);
+            if (error != ERROR_FILE_NOT_FOUND)
+                fail("cannot open", m_shown, error);
             return false;
-        fail("cannot replace", shown, error);
+        }
+        if (GetFileType(m_current.get()) != FILE_TYPE_DISK)
+            FailWrite(FileError::NotRegularFile, "cannot replace", m_shown);
+        if (!GetFileInformationByHandle(m_current.get(), &m_information))
+            fail("cannot examine", m_shown, GetLastError());
+        return true;
     }
-    return true;
-}
+
+    bool isReadOnly() const override
+    {
+        return (m_information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    }
+
+    bool hasOtherNames() const override { return m_information.nNumberOfLinks > 1; }
+
+    std::unique_ptr<InPlaceFile> inPlace() override
+    {
+        m_current.close();
+        BY_HANDLE_FILE_INFORMATION information;
+        WindowsHandle file =
+            openRegularFile(m_place.path(), GENERIC_READ | GENERIC_WRITE, information);
+        if (!file)
+            fail("cannot open", m_shown, GetLastError());
+        return std::make_unique<WindowsInPlace>(std::move(file), fileSize(information));
+    }
+
+    Replacement replace(const std::function<void(ByteSource&, ByteSink&)>& update) override
+    {
+        const bool exists = static_cast<bool>(m_current);
+        // Found before anything is written: a file that another program holds open without leave
+        // to remove it cannot be replaced.
+        if (exists && !WindowsHandle(CreateFileW(m_place.path().c_str(), DELETE, ShareAll, nullptr,
+                                                 OPEN_EXISTING, 0, nullptr)))
+            fail("cannot replace", m_shown, GetLastError());
+        TemporaryFile temporary(m_place.folder);
+        WindowsHandle& file = temporary.file();
+        if (!file)
+            return {Replacement::Outcome::NoNewFile, WindowsError(temporary.error())};
+        {
+            FileDescriptor descriptor = descriptorOf(std::move(m_current));
+            if (exists && !descriptor)
+                fail("cannot read", m_shown, ERROR_TOO_MANY_OPEN_FILES);
+            FileSource source(std::move(descriptor), m_shown,
+                              exists ? static_cast<std::size_t>(fileSize(m_information)) : 0);
+            HandleSink replacement(file.get(), m_shown);
+            RunFileUpdate(update, source, replacement, m_shown);
+        }
+        if (!FlushFileBuffers(file.get()) || !file.close())
+            fail("cannot write", m_shown, GetLastError());
+        // A file that another program created or removed meanwhile is read again; one that is
+        // open in another program without leave to remove it stays as it was.
+        if (!temporary.place(m_place.path(), exists)) {
+            const DWORD error = GetLastError();
+            if ((!exists && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) ||
+                (exists && error == ERROR_FILE_NOT_FOUND))
+                return {Replacement::Outcome::Raced, {}};
+            fail("cannot replace", m_shown, error);
+        }
+        return {};
+    }
+
+private:
+    // The place, which must name a file rather than a folder.
+    static const Place& checkedName(const Place& place, const std::string& path)
+    {
+        if (place.name.empty())
+            FailWrite(std::make_error_code(std::errc::is_a_directory), "cannot open", path);
+        return place;
+    }
+
+    Place m_place;
+    std::string m_shown;
+    FolderLock m_lock;
+    WindowsHandle m_current;
+    BY_HANDLE_FILE_INFORMATION m_information = {};
+};
 
 } // namespace
 
@@ -439,7 +481,7 @@ bool FileDescriptor::close()
 FileSource::FileSource(const std::string& path) : m_path(path)
 {
     BY_HANDLE_FILE_INFORMATION information;
-    Handle file = openRegularFile(systemName(path), GENERIC_READ, information, &m_error);
+    WindowsHandle file = openRegularFile(systemName(path), GENERIC_READ, information, &m_error);
     if (file) {
         m_size = static_cast<std::size_t>(fileSize(information));
         m_file = descriptorOf(std::move(file));
@@ -459,59 +501,21 @@ std::size_t FileSource::read(char* buffer, std::size_t size)
 std::optional<std::string> ReadRegularFile(const std::string& path)
 {
     BY_HANDLE_FILE_INFORMATION information;
-    const Handle file = openRegularFile(systemName(path), GENERIC_READ, information);
+    const WindowsHandle file = openRegularFile(systemName(path), GENERIC_READ, information);
     std::string bytes;
     if (!file || !readAll(file.get(), bytes, static_cast<std::size_t>(fileSize(information))))
         return std::nullopt;
     return bytes;
 }
 
-void RewriteFile(const std::string& path, const std::function<void(ByteSource&, ByteSink&)>& update)
+std::error_code LastFileError()
 {
-    if (path.empty())
-        fail(std::make_error_code(std::errc::no_such_file_or_directory), "no file name", path);
-    const Place place = locate(path);
-    if (place.name.empty())
-        fail(std::make_error_code(std::errc::is_a_directory), "cannot open", path);
-    const FolderLock lock(place, path);
-    if (lock.held())
-        removeLeftovers(place.folder);
-    for (;;) {
-        const auto name = place.path();
-        BY_HANDLE_FILE_INFORMATION information = {};
-        Handle current(CreateFileW(name.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-        if (!current) {
-            const DWORD error = GetLastError();
-            const DWORD attributes = GetFileAttributesW(name.c_str());
-            if (attributes != INVALID_FILE_ATTRIBUTES &&
-                (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-                fail(std::make_error_code(std::errc::is_a_directory), "cannot open", path);
-            if (error == ERROR_PATH_NOT_FOUND)
-                fail("cannot open the folder of", path, error);
-            if (error != ERROR_FILE_NOT_FOUND)
-                fail("cannot open", path, error);
-        } else {
-            if (GetFileType(current.get()) != FILE_TYPE_DISK)
-                fail(FileError::NotRegularFile, "cannot replace", path);
-            if (!GetFileInformationByHandle(current.get(), &information))
-                fail("cannot examine", path, GetLastError());
-            // Like a read-only file on the device, a read-only file is not written.
-            if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
-                fail(std::make_error_code(std::errc::permission_denied), "is read-only:", path);
-            if (information.nNumberOfLinks > 1) {
-                current.close();
-                return rewriteInPlace(place, update, path);
-            }
-            // Found before anything is written: a file that another program holds open without
-            // leave to remove it cannot be replaced.
-            if (!Handle(CreateFileW(name.c_str(), DELETE, ShareAll, nullptr, OPEN_EXISTING, 0,
-                                    nullptr)))
-                fail("cannot replace", path, GetLastError());
-        }
-        if (replaceFile(place, std::move(current), information, update, path))
-            return;
-    }
+    return WindowsError(GetLastError());
+}
+
+std::unique_ptr<SaveTarget> OpenSaveTarget(const std::string& path)
+{
+    return std::make_unique<WindowsTarget>(path);
 }
 
 std::string AbsoluteFileName(const std::string& path)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 namespace tarvilo {
 
@@ -16,6 +17,14 @@ namespace tarvilo {
 // the file shown, with the update's own cause (not enough memory for a failed allocation).
 void RunFileUpdate(const std::function<void(ByteSource&, ByteSink&)>& update, ByteSource& source,
                    ByteSink& sink, const std::string& shown);
+
+// Throws FileWriteError: what failed on the file shown, for cause.
+[[noreturn]] void FailWrite(std::error_code cause, const std::string& what,
+                            const std::string& shown);
+
+// The cause of the last failed call of the system's file functions: errno, or GetLastError() on
+// Windows.
+std::error_code LastFileError();
 
 // Reads into out until readSome(buffer, size) returns 0 for the end, with room for expected bytes
 // made first; false as soon as readSome returns a negative number for a failure.
