@@ -23,7 +23,9 @@ def fail(message):
 
 def within_a_minute(find):
     """The first true result of find(), tried until a minute has passed; None after that."""
-    for _ in range(600):
+    # By the clock, not by a count of tries: a call on a busy bus may itself wait for seconds.
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
         try:
             found = find()
         except Exception:  # the program may not yet answer on the bus
@@ -116,8 +118,19 @@ def read_load_notice(window, pid, folder):
     with open(path, "w", encoding="ascii") as layout:
         for section in ("zoomin", "pan", "menu"):
             layout.write(f"[{section}]\nx=1\n")
-    main_window = visible_windows(pid)[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=True)
+    # By its title, as the program may show more windows than its main one; the focus is waited
+    # for here, since xdotool's own wait for it (--sync) has no end when the focus never comes.
+    main_window = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Tarvilo V0\\.1\\.1$"],
+        capture_output=True, text=True).stdout.split()[0]
+
+    def focused():
+        subprocess.run(["xdotool", "windowfocus", main_window], check=True)
+        return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                              text=True).stdout.strip() == main_window
+
+    if not within_a_minute(focused):
+        fail("the window does not take the focus")
     subprocess.run(["xdotool", "key", "--delay", "100", "alt+a", "l", "alt+d", "f"], check=True)
     if not within_a_minute(lambda: len(visible_windows(pid)) == 2):
         fail("Öffnen showed no dialog")
