@@ -92,43 +92,52 @@ fi
 
 echo "Building Qt $version for Windows into $prefix (about 45 minutes on two idle cores, more on a busy machine; log: $prefix.log)" >&2
 work=$cache/qt-$version-$recipe.work
-rm -rf "$work" "$prefix"
+# A build that was cut short (the machine stopped, the session ended) goes on where it stopped once
+# its sources are in place and configured: the recipe, which names the folder, is the same.
+[ -f "$work/configured" ] || rm -rf "$work"
+rm -rf "$prefix"
 mkdir -p "$work"
+resumed=
+[ -f "$work/configured" ] && resumed=", the last part of a build cut short"
+[ -n "$resumed" ] || : >"$prefix.log"
 start=$(date +%s)
 (
     set -x
     cd "$work"
-    # Debian's source of the same archive the machine installs from, through a source list of its
-    # own, so that the machine's sources stay as they are.
-    archive=$(grep -rhE '^(URIs:|deb) ' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
-        grep -oE 'https?://[^ ]*/debian/?( |$)' | head -n 1 | tr -d ' ')
-    archive=${archive:-http://deb.debian.org/debian}
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mkdir -p apt/lists/partial apt/cache/archives/partial
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${archive%/} $suite main" >apt/sources.list
-    apt=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-        -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache" -o APT::Sandbox::User=root)
-    apt-get "${apt[@]}" update
-    apt-get "${apt[@]}" source --download-only "qt6-base=$package_version"
-    mkdir src
-    tar -xf qt6-base_*.orig.tar.xz -C src --strip-components=1
-    tar -xf qt6-base_*.debian.tar.xz
-    for p in "${patches[@]}"; do
-        patch -d src -p1 --forward <"debian/patches/$p"
-    done
-    printf '%s' "$toolchain" >toolchain.cmake
-    cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_qt" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
+    if [ ! -f configured ]; then
+        # Debian's source of the same archive the machine installs from, through a source list
+        # of its own, so that the machine's sources stay as they are.
+        archive=$(grep -rhE '^(URIs:|deb) ' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
+            grep -oE 'https?://[^ ]*/debian/?( |$)' | head -n 1 | tr -d ' ')
+        archive=${archive:-http://deb.debian.org/debian}
+        suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        mkdir -p apt/lists/partial apt/cache/archives/partial
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${archive%/} $suite main" >apt/sources.list
+        apt=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+            -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache" -o APT::Sandbox::User=root)
+        apt-get "${apt[@]}" update
+        apt-get "${apt[@]}" source --download-only "qt6-base=$package_version"
+        mkdir src
+        tar -xf qt6-base_*.orig.tar.xz -C src --strip-components=1
+        tar -xf qt6-base_*.debian.tar.xz
+        for p in "${patches[@]}"; do
+            patch -d src -p1 --forward <"debian/patches/$p"
+        done
+        printf '%s' "$toolchain" >toolchain.cmake
+        cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_qt" \
+            -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
+        touch configured
+    fi
     nice -n 15 cmake --build build -j2
     cmake --install build
-) >"$prefix.log" 2>&1 || {
+) >>"$prefix.log" 2>&1 || {
     echo "The build of Qt for Windows failed; the end of $prefix.log:" >&2
     tail -n 40 "$prefix.log" >&2
     exit 1
 }
 mv "$prefix.log" "$prefix/build.log"
 rm -rf "$work"
-echo "$(($(date +%s) - start)) s, $(du -sm "$prefix" | cut -f1) MB" >"$prefix/build-time.txt"
+echo "$(($(date +%s) - start)) s$resumed, $(du -sm "$prefix" | cut -f1) MB" >"$prefix/build-time.txt"
 touch "$prefix/.complete"
 echo "$prefix"
