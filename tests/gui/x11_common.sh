@@ -17,6 +17,22 @@ start_program() {
     [ -n "$window" ] || fail "no window titled \"Tarvilo V0.1.1\""
 }
 
+# Starts the program as start_program does on "$folder/layout.ini", a new layout in a folder removed
+# at the end, with zoomin at 48 × 35 at 192, 34; sets menu to the menu bar's height (what the 337
+# rows of the client area leave of the window's) and x, y to zoomin's middle, 216, 51 on the map
+# screen at 100 %, which stands at 391, 8 on the page, the page 2 pixels inside the frame and the
+# frame below the menu bar.
+start_with_zoomin() {
+    folder=$(mktemp -d)
+    trap 'rm -rf "$folder"' EXIT
+    printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
+    start_program "$folder/layout.ini"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    menu=$((HEIGHT - 337))
+    x=$((2 + 391 + 216))
+    y=$((menu + 2 + 8 + 51))
+}
+
 # Waits up to a minute until the command succeeds.
 within_a_minute() {
     tries=600

@@ -8,21 +8,9 @@
 # Usage: x11_drag_test.sh TARVILO
 set -u
 tarvilo=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
-
 . "$(dirname "$0")/x11_common.sh"
 
-start_program "$folder/layout.ini"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-# zoomin's middle, 216, 51 on the map screen: the screen stands at 391, 8 on the page, the page
-# 2 pixels inside the frame, and the frame below the menu bar, which takes what the 337 rows of
-# the client area leave of the window's height.
-menu=$((HEIGHT - 337))
-x=$((2 + 391 + 216))
-y=$((menu + 2 + 8 + 51))
+start_with_zoomin
 xdotool windowfocus --sync "$window"
 drag_in_steps "$x" "$y" -60 40
 

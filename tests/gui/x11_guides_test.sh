@@ -8,15 +8,9 @@
 # Usage: x11_guides_test.sh TARVILO
 set -u
 tarvilo=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
-
 . "$(dirname "$0")/x11_common.sh"
 
-start_program "$folder/layout.ini"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 337))
+start_with_zoomin
 
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+a z
@@ -30,10 +24,10 @@ xdotool key Return
 within_a_minute sh -c '! xdotool search --onlyvisible --name "^Hilfslinie hinzufügen$"' ||
     fail "the dialog stays"
 
-# zoomin's middle, 216, 51 on the map screen (see x11_drag_test.sh); 41 pixels to the left its
-# left edge stands at 151, a pixel right of the guide.
+# 41 pixels to the left of where it stands, zoomin's left edge stands at 151, a pixel right of the
+# guide.
 xdotool windowfocus --sync "$window"
-drag_in_steps $((2 + 391 + 216)) $((menu + 2 + 8 + 51)) -41 0
+drag_in_steps "$x" "$y" -41 0
 
 expect_saved "$folder/saved.ini" zoomin "[zoomin] x=48 y=35 cx=150 cy=34 " "snapped to the guide"
 other=$(grep -v -e '^\[' -e '^c\?[xy]=' "$folder/saved.ini" | tr -d '\r\n')

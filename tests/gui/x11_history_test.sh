@@ -8,19 +8,9 @@
 # Usage: x11_history_test.sh TARVILO
 set -u
 tarvilo=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-printf '[zoomin]\r\nx=48\r\ny=35\r\ncx=192\r\ncy=34\r\n' >"$folder/layout.ini"
-
 . "$(dirname "$0")/x11_common.sh"
 
-start_program "$folder/layout.ini"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 337))
-
-# zoomin's middle, 216, 51 on the map screen (see x11_drag_test.sh).
-x=$((2 + 391 + 216))
-y=$((menu + 2 + 8 + 51))
+start_with_zoomin
 xdotool windowfocus --sync "$window"
 drag_in_steps "$x" "$y" -60 40
 drag_in_steps $((x - 60)) $((y + 40)) 12 26
