@@ -40,8 +40,11 @@ bool DistanceHints::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         return key(*event);
     case QEvent::MouseMove: {
-        const auto screen = std::ranges::find(m_overlays, watched, &DistanceOverlay::screenPanel);
-        auto* widget = static_cast<QWidget*>(watched);
+        // The filter on the application also sees the moves its windows get, which are no widgets.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        const auto screen = std::ranges::find(m_overlays, widget, &DistanceOverlay::screenPanel);
         if (screen == m_overlays.end() && !m_previews.controlOf(widget))
             return false;
         m_screen = screen != m_overlays.end() ? widget : widget->parentWidget();
